@@ -1,0 +1,29 @@
+// What a directory holds, and making and removing its entries. Failures throw RunTimeError.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kob {
+
+// True for an ordinary file only: a directory, or a path that ends in a backslash, is missing.
+bool FileExists(std::string_view path);
+bool DirectoryExists(std::string_view path);
+
+enum class EntryKind { kFile, kDirectory };
+
+struct DirectoryEntry {
+  std::string name;
+  EntryKind kind;  // of its target, for a link; a dangling link is a file
+  bool isLink;
+};
+
+// Sorted by name, without hidden entries. Empty for a directory that cannot be read.
+std::vector<DirectoryEntry> ListDirectory(std::string_view path);
+
+void CreateDirectory(std::string_view path);
+void RemoveDirectory(std::string_view path);  // an empty one
+void DeleteFile(std::string_view path);       // a missing file is no error
+
+}  // namespace kob

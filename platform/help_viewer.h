@@ -1,0 +1,18 @@
+// The help viewer, a window beside the program.
+//
+// A help file is UTF-8 text. A line "@keyword" starts a topic, whose body is Markdown; the first
+// topic is the contents page, and [text](<keyword>) links to a topic.
+#pragma once
+
+#include <string_view>
+
+namespace kob {
+
+// The viewer's help on itself, which it brings along.
+inline constexpr std::string_view kHelpOnHelpFile = "WINHELP.HLP";
+
+// Shows the contents for an empty or unknown keyword. False when the file cannot be read.
+bool ShowHelp(std::string_view file, std::string_view keyword);
+void CloseHelp();
+
+}  // namespace kob

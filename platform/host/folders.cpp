@@ -1,0 +1,60 @@
+#include "platform/folders.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/error.h"
+#include "platform/host/host.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+
+namespace kob {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::file_type TypeOf(std::string_view path) {
+  fs::file_type type = fs::file_type::not_found;
+  std::error_code ignored;
+  Succeeds([&] { type = fs::status(HostPath(path), ignored).type(); });
+  return type;
+}
+
+}  // namespace
+
+bool FileExists(std::string_view path) {
+  return !path.empty() && !path.ends_with('\\') && TypeOf(path) == fs::file_type::regular;
+}
+
+bool DirectoryExists(std::string_view path) { return TypeOf(path) == fs::file_type::directory; }
+
+std::vector<DirectoryEntry> ListDirectory(std::string_view path) {
+  std::vector<DirectoryEntry> entries;
+  if (!DirectoryExists(path)) return entries;
+  std::error_code error, ignored;
+  for (fs::directory_iterator at(HostPath(path), error), end; at != end; at.increment(error)) {
+    std::string name = Utf8ToAnsi(at->path().filename().native());
+    if (name.starts_with('.')) continue;
+    const EntryKind kind = at->is_directory(ignored) ? EntryKind::kDirectory : EntryKind::kFile;
+    entries.push_back({std::move(name), kind, at->is_symlink(ignored)});
+  }
+  std::ranges::sort(entries, {}, [](const DirectoryEntry& e) { return UpperCase(e.name); });
+  return entries;
+}
+
+void CreateDirectory(std::string_view path) {
+  if (mkdir(HostPathForWriting(path).c_str(), 0777) != 0) ThrowSystemError(errno);
+}
+
+void RemoveDirectory(std::string_view path) {
+  if (rmdir(HostPath(path).c_str()) != 0) ThrowSystemError(errno);
+}
+
+void DeleteFile(std::string_view path) {
+  if (unlink(HostPath(path).c_str()) != 0 && errno != ENOENT) ThrowSystemError(errno);
+}
+
+}  // namespace kob

@@ -1,0 +1,110 @@
+#include "platform/host/host_file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+#include "platform/error.h"
+#include "platform/host/host.h"
+#include "platform/testing.h"
+
+namespace kob {
+namespace {
+
+namespace fs = std::filesystem;
+
+int gWritesUntilFailure = 0;
+
+int OpenDescriptor(const fs::path& path, int flags) {
+  const int descriptor = open(path.c_str(), flags | O_CLOEXEC, 0666);
+  if (descriptor >= 0) return descriptor;
+  if (errno == ENOENT && (flags & O_CREAT)) throw RunTimeError(ErrorNumber::kPathNotFound);
+  ThrowSystemError(errno);
+}
+
+// Makes a rename durable. Not every file system can, and the data are safe either way.
+void SyncFolder(const fs::path& folder) {
+  Succeeds([&] { HostFile(folder, O_RDONLY | O_DIRECTORY).Sync(); });
+}
+
+}  // namespace
+
+void FailNthWrite(int n) { gWritesUntilFailure = n; }
+bool WriteFailurePending() { return gWritesUntilFailure > 0; }
+
+HostFile::HostFile(const fs::path& path, int flags) : descriptor_(OpenDescriptor(path, flags)) {}
+
+HostFile::HostFile(HostFile&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)),
+      draft_(std::exchange(other.draft_, {})),
+      target_(std::move(other.target_)) {}
+
+HostFile::~HostFile() {
+  if (descriptor_ >= 0) close(descriptor_);
+  if (!draft_.empty()) unlink(draft_.c_str());
+}
+
+HostFile HostFile::Beside(const fs::path& target) {
+  std::error_code missing;
+  const fs::path linked = fs::canonical(target, missing);
+  const fs::path& place = missing ? target : linked;
+  // Renaming would get round the write protection of the file itself.
+  if (!missing && access(place.c_str(), W_OK) != 0) ThrowSystemError(errno);
+
+  const fs::path draft =
+      place.parent_path() / ('.' + place.filename().native() + '.' + std::to_string(getpid()));
+  HostFile file(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+  file.draft_ = draft;
+  file.target_ = place;
+  if (struct stat old; stat(place.c_str(), &old) == 0) fchmod(file.descriptor_, old.st_mode & 0777);
+  return file;
+}
+
+void HostFile::Commit() {
+  if (draft_.empty()) return;
+  Sync();
+  if (rename(draft_.c_str(), target_.c_str()) != 0) ThrowSystemError(errno);
+  draft_.clear();
+  SyncFolder(target_.parent_path());
+}
+
+int64_t HostFile::Length() const {
+  struct stat status;
+  if (fstat(descriptor_, &status) != 0) ThrowSystemError(errno);
+  if (S_ISDIR(status.st_mode)) ThrowSystemError(EISDIR);
+  return status.st_size;
+}
+
+size_t HostFile::ReadAt(int64_t offset, std::span<char> bytes) const {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t count = pread(descriptor_, &bytes[done], bytes.size() - done, offset + done);
+    if (count == 0) break;
+    if (count < 0 && errno != EINTR) ThrowSystemError(errno);
+    if (count > 0) done += count;
+  }
+  return done;
+}
+
+void HostFile::WriteAt(int64_t offset, std::string_view bytes) {
+  if (gWritesUntilFailure > 0 && --gWritesUntilFailure == 0) ThrowSystemError(ENOSPC);
+  for (size_t done = 0; done < bytes.size();) {
+    const ssize_t count = pwrite(descriptor_, &bytes[done], bytes.size() - done, offset + done);
+    if (count < 0 && errno != EINTR) ThrowSystemError(errno == EBADF ? EACCES : errno);
+    if (count > 0) done += count;
+  }
+}
+
+bool HostFile::Truncate(int64_t length) { return ftruncate(descriptor_, length) == 0; }
+
+void HostFile::Sync() {
+  if (fdatasync(descriptor_) != 0 && errno != EINVAL) ThrowSystemError(errno);
+}
+
+bool HostFile::TryLock() { return flock(descriptor_, LOCK_EX | LOCK_NB) == 0; }
+
+}  // namespace kob

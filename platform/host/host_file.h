@@ -1,0 +1,34 @@
+// An open file of the host. Every write of the layer goes through here.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string_view>
+
+namespace kob {
+
+class HostFile {
+ public:
+  HostFile(const std::filesystem::path& path, int flags);
+  HostFile(HostFile&& other) noexcept;
+  HostFile& operator=(HostFile&&) = delete;
+  ~HostFile();
+
+  // A new file that takes the place of `target` on Commit, and vanishes without.
+  static HostFile Beside(const std::filesystem::path& target);
+  void Commit();
+
+  int64_t Length() const;
+  size_t ReadAt(int64_t offset, std::span<char> bytes) const;
+  void WriteAt(int64_t offset, std::string_view bytes);
+  bool Truncate(int64_t length);
+  void Sync();
+  bool TryLock();
+
+ private:
+  int descriptor_;
+  std::filesystem::path draft_, target_;
+};
+
+}  // namespace kob

@@ -1,0 +1,124 @@
+#include "platform/help_viewer.h"
+
+#include <QBoxLayout>
+#include <QFile>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <memory>
+
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/qt/shell.h"
+#include "platform/qt/toolkit.h"
+#include "platform/testing.h"
+
+namespace kob {
+namespace {
+
+struct Topic {
+  QString keyword, body;
+};
+
+std::vector<Topic> ParseTopics(QString text) {
+  std::vector<Topic> topics;
+  for (const QString& line : text.remove('\r').split('\n')) {
+    if (line.startsWith('@')) {
+      topics.push_back({line.mid(1).trimmed(), {}});
+    } else if (!topics.empty()) {
+      topics.back().body += line + '\n';
+    }
+  }
+  return topics;
+}
+
+QString ReadHelpFile(std::string_view file) {
+  if (QFile builtIn(":/help/" + ToQt(file));
+      file == kHelpOnHelpFile && builtIn.open(QFile::ReadOnly)) {
+    return QString::fromUtf8(builtIn.readAll());
+  }
+  std::string bytes;
+  Succeeds([&] { bytes = ReadWholeFile(file); });
+  return QString::fromStdString(bytes);
+}
+
+class Viewer : public QWidget {
+ public:
+  Viewer() {
+    setWindowTitle("Hilfe");
+    resize(700, 620);
+    auto* buttons = new QHBoxLayout;
+    const auto addButton = [&](const char* caption, auto action) {
+      auto* button = new QPushButton(caption);
+      connect(button, &QPushButton::clicked, action);
+      buttons->addWidget(button);
+      return button;
+    };
+    addButton("&Inhalt", [this] { GoTo({}); });
+    back_ = addButton("&Zurück", [this] { GoBack(); });
+    buttons->addStretch();
+    addButton("&Schließen", [this] { close(); });
+    new QShortcut(Qt::Key_Escape, this, [this] { close(); });
+
+    page_->setOpenLinks(false);
+    page_->setFont(ToQt(Font{.height = -15}));
+    page_->document()->setDocumentMargin(16);
+    connect(page_, &QTextBrowser::anchorClicked,
+            [this](const QUrl& link) { GoTo(link.path(QUrl::FullyDecoded)); });
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(buttons);
+    column->addWidget(page_);
+  }
+
+  void Open(std::vector<Topic> topics, const QString& keyword) {
+    topics_ = std::move(topics);
+    trail_.clear();
+    GoTo(keyword);
+    showNormal();
+    raise();
+    activateWindow();
+  }
+
+  QString Text() const { return page_->toPlainText(); }
+
+ private:
+  void GoTo(const QString& keyword) {
+    const auto topic = std::ranges::find_if(topics_, [&](const Topic& candidate) {
+      return candidate.keyword.compare(keyword, Qt::CaseInsensitive) == 0;
+    });
+    trail_.push_back(keyword);
+    page_->setMarkdown((topic == topics_.end() ? topics_.front() : *topic).body);
+    page_->setFocus();
+    back_->setEnabled(trail_.size() > 1);
+  }
+
+  void GoBack() {
+    trail_.removeLast();
+    GoTo(trail_.takeLast());
+  }
+
+  QTextBrowser* page_ = new QTextBrowser;
+  QPushButton* back_;
+  std::vector<Topic> topics_;
+  QStringList trail_;
+};
+
+std::unique_ptr<Viewer> gViewer;
+
+}  // namespace
+
+bool ShowHelp(std::string_view file, std::string_view keyword) {
+  std::vector<Topic> topics = ParseTopics(ReadHelpFile(file));
+  if (topics.empty()) return false;
+  if (!gViewer) gViewer = std::make_unique<Viewer>();
+  gViewer->Open(std::move(topics), ToQt(keyword));
+  return true;
+}
+
+void CloseHelp() { gViewer.reset(); }
+
+bool IsHelpWindow(const QWindow* window) { return gViewer && gViewer->windowHandle() == window; }
+
+std::string HelpText() { return gViewer && gViewer->isVisible() ? FromQt(gViewer->Text()) : ""; }
+
+}  // namespace kob

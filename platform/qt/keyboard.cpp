@@ -1,0 +1,180 @@
+#include "platform/qt/keyboard.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+
+#include "platform/qt/shell.h"
+#include "platform/text.h"
+
+namespace kob {
+namespace {
+
+constexpr std::pair<int, Key> kKeys[] = {
+    {Qt::Key_Return, Key::kEnter},
+    {Qt::Key_Enter, Key::kEnter},
+    {Qt::Key_Escape, Key::kEscape},
+    {Qt::Key_Tab, Key::kTab},
+    {Qt::Key_Backtab, Key::kBackTab},
+    {Qt::Key_Backspace, Key::kBackspace},
+    {Qt::Key_Delete, Key::kDelete},
+    {Qt::Key_Home, Key::kHome},
+    {Qt::Key_End, Key::kEnd},
+    {Qt::Key_Left, Key::kLeft},
+    {Qt::Key_Right, Key::kRight},
+    {Qt::Key_Up, Key::kUp},
+    {Qt::Key_Down, Key::kDown},
+    {Qt::Key_PageUp, Key::kPageUp},
+    {Qt::Key_PageDown, Key::kPageDown},
+    {Qt::Key_F1, Key::kF1},
+    {Qt::Key_F2, Key::kF2},
+    {Qt::Key_F3, Key::kF3},
+    {Qt::Key_F4, Key::kF4},
+    {Qt::Key_F5, Key::kF5},
+    {Qt::Key_F6, Key::kF6},
+    {Qt::Key_F7, Key::kF7},
+    {Qt::Key_F8, Key::kF8},
+    {Qt::Key_F9, Key::kF9},
+};
+
+Key KeyOf(const TypedKey& typed) {
+  for (const auto& [toolkitKey, key] : kKeys) {
+    if (toolkitKey == typed.key) return key;
+  }
+  const bool command = typed.modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  const bool printable = typed.text.size() == 1 && typed.text[0].isPrint();
+  return printable && !command ? Key::kCharacter : Key::kNone;
+}
+
+void SendToFocus(QWidget& window, const TypedKey& key) {
+  // The desktop may not have activated the window yet, and widgets look at that.
+  if (window.windowType() != Qt::Popup) QApplication::setActiveWindow(&window);
+  const QPointer<QWidget> target = window.focusWidget() ? window.focusWidget() : &window;
+  for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent event(type, key.key, key.modifiers, key.text);
+    if (target) QApplication::sendEvent(target, &event);
+  }
+}
+
+bool HasAccessLetter(QString caption, const TypedKey& key) {
+  return caption.remove("&&").contains('&' + key.text, Qt::CaseInsensitive);
+}
+
+bool Press(const PlacedControl* placed) {
+  auto* button = placed ? qobject_cast<QAbstractButton*>(placed->widget) : nullptr;
+  if (button) button->click();
+  return button != nullptr;
+}
+
+void Activate(QWidget* widget) {
+  if (widget->focusPolicy() & Qt::TabFocus) widget->setFocus(Qt::ShortcutFocusReason);
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->click();
+  if (auto* dropDown = qobject_cast<QComboBox*>(widget)) dropDown->showPopup();
+}
+
+bool ActivateControl(Shell& shell, const TypedKey& key) {
+  std::vector<QWidget*> matches;
+  for (const auto& [control, widget] : shell.controls) {
+    const auto* button = qobject_cast<QAbstractButton*>(widget);
+    const QString caption = control.accessLetter ? QString('&') + control.accessLetter
+                            : button             ? button->text()
+                                                 : QString();
+    if (widget->isEnabled() && HasAccessLetter(caption, key)) matches.push_back(widget);
+  }
+  if (matches.empty()) return false;
+  // Controls that share a letter take turns.
+  const auto focused = std::ranges::find(matches, shell.focusWidget());
+  Activate(matches.end() - focused > 1 ? *(focused + 1) : matches.front());
+  return true;
+}
+
+void OpenMenu(Shell& shell, const TypedKey& key) {
+  if (!shell.menuBar) return;
+  for (QAction* title : shell.menuBar->actions()) {
+    if (key.key != Qt::Key_F10 && !HasAccessLetter(title->text(), key)) continue;
+    shell.menuBar->setActiveAction(title);
+    if (auto* menu = QApplication::activePopupWidget()) SendToFocus(*menu, TypedKeyFor(Key::kDown));
+    return;
+  }
+}
+
+void PressEnter(Shell& shell, const PlacedControl* focused) {
+  if (focused && focused->control.kind == ControlKind::kButton) {
+    Press(focused);
+  } else if (focused && focused->control.opens != kNoControl) {
+    Press(shell.Find(focused->control.opens));
+  } else {
+    Press(shell.Find(ButtonRole::kDefault));
+  }
+}
+
+void DeliverToDialog(Shell& shell, const TypedKey& typed) {
+  const PlacedControl* focused = shell.Find(shell.focusWidget());
+  const bool onButton = focused && qobject_cast<QAbstractButton*>(focused->widget);
+  switch (KeyOf(typed)) {
+    case Key::kEnter: return PressEnter(shell, focused);
+    case Key::kEscape: return RequestClose(shell);
+    case Key::kF1: Press(shell.Find(ButtonRole::kHelp)); return;
+    case Key::kCharacter:
+      if (onButton && ActivateControl(shell, typed)) return;
+      [[fallthrough]];
+    default: SendToFocus(shell, typed);
+  }
+}
+
+void DeliverToWindow(Shell& shell, const TypedKey& typed) {
+  const Key key = KeyOf(typed);
+  if (key == Key::kEscape && Press(shell.Find(ButtonRole::kCancel))) return;
+  if (key == Key::kF1 && Press(shell.Find(ButtonRole::kHelp))) return;
+
+  const PlacedControl* focused = shell.Find(shell.focusWidget());
+  if (focused && focused->control.kind == ControlKind::kButton) {
+    if (key == Key::kEnter || typed.key == Qt::Key_Space) return PressEnter(shell, focused);
+  } else if (focused && key != Key::kEscape && key < Key::kF1) {
+    return SendToFocus(shell, typed);
+  }
+  const char character = key == Key::kCharacter ? UnicodeToAnsi(typed.text[0].unicode()) : '\0';
+  if (key == Key::kNone) return;
+  PostEvent({.code = EventCode::kKey, .window = shell.id, .key = key, .character = character});
+}
+
+}  // namespace
+
+TypedKey TypedKeyFor(Key key) {
+  const auto* entry = std::ranges::find(kKeys, key, &std::pair<int, Key>::second);
+  return {entry == std::end(kKeys) ? Qt::Key_unknown : entry->first, Qt::NoModifier, {}};
+}
+
+void DeliverKey(Shell& shell, const TypedKey& key) {
+  if (key.key == Qt::Key_F10) {
+    OpenMenu(shell, key);
+  } else if (key.IsAccessLetter()) {
+    if (!ActivateControl(shell, key)) OpenMenu(shell, key);
+  } else if (shell.IsDialog()) {
+    DeliverToDialog(shell, key);
+  } else {
+    DeliverToWindow(shell, key);
+  }
+}
+
+void DeliverKeyToToolkit(QWidget& window, const TypedKey& key) {
+  if (key.IsAccessLetter()) {
+    for (auto* button : window.findChildren<QAbstractButton*>()) {
+      if (button->isVisible() && HasAccessLetter(button->text(), key)) return Activate(button);
+    }
+    for (auto* label : window.findChildren<QLabel*>()) {
+      if (label->buddy() && HasAccessLetter(label->text(), key)) return Activate(label->buddy());
+    }
+  }
+  SendToFocus(window, key);
+}
+
+void RequestClose(Shell& shell) {
+  if (!Press(shell.Find(ButtonRole::kCancel))) PostEvent({EventCode::kClose, shell.id});
+}
+
+}  // namespace kob

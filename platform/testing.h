@@ -1,0 +1,44 @@
+// What lets tests and benchmarks play the user and the world against the real layer.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/events.h"
+#include "platform/system.h"
+
+namespace kob {
+
+void FixToday(std::optional<Date> today);
+
+// The n-th write to any file from now on fails as on a full disk; 0 calls that off.
+void FailNthWrite(int n);
+bool WriteFailurePending();
+
+// Called in place of sleeping whenever the program waits for input. What it throws comes out of the
+// call that waited.
+void SetIdleHook(std::function<void()> hook);
+void ForgetPendingInput();
+
+// Input, as the top window would get it from the desktop.
+void InjectText(std::string_view text);  // "\n" is Enter, "\t" Tab, "\b" Backspace
+void InjectKey(Key key);
+void InjectAccessLetter(char letter);
+void InjectEvent(EventBlock event);
+bool ClickButton(std::string_view caption);  // without its "&"; false when none can be clicked
+bool ClickControl(ControlId id);
+bool ChooseEntry(ControlId id, int index);
+bool ChooseMenuItem(int index);
+
+// What the user would see of the top window.
+std::string TopWindowTitle();
+std::string TopWindowText();  // its labels and drawn texts, a line of the window a line
+std::vector<std::string> ControlEntries(ControlId id);
+std::string HelpText();  // empty while the viewer is closed
+int TakeBeepCount();
+void SaveScreenshot(const std::string& hostPath);
+
+}  // namespace kob
