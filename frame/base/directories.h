@@ -1,0 +1,34 @@
+// Where the program keeps things, and making and removing the clients' directories.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kob {
+
+// Set at start-up. Only gWindowsDir ends with a backslash.
+inline std::string gWindowsDir;
+inline std::string gProgramDir;
+inline std::string gTempDir;
+inline std::string gDataRootDir;  // the client file, the default forms, the clients' directories
+inline std::string gClientDir;    // the current client's books
+
+void FindDirectories(std::string_view programDir);
+
+std::string JoinPath(std::string_view directory, std::string_view name);
+inline std::string TempFilePath(std::string_view name) { return JoinPath(gTempDir, name); }
+
+// The text behind the last backslash.
+std::string_view LastPathPart(std::string_view path);
+
+// Hidden files and subdirectories do not count.
+bool HoldsFiles(std::string_view directory);
+
+// These report through their answer alone.
+bool MakeDirectory(std::string_view path);
+bool EnsureDirectory(std::string_view path);  // made, or there and writable
+bool RemoveEmptyDirectory(std::string_view path);
+// Deletes the files and then the directory, up to the first failure. Never a drive's root.
+void DeleteDirectory(std::string_view path);
+
+}  // namespace kob

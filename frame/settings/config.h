@@ -1,0 +1,41 @@
+// The client's configuration file, "KOB_EA.CFG" in its directory.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kob {
+
+std::string ConfigPath();
+
+// Replaces the file as a whole; throws when it cannot.
+void WriteConfig();
+
+// Reads the file over the present settings. A damaged file is reported and written anew.
+void ReadConfig();
+
+// Drops every change since the file was last written: what cancelling a settings window does.
+void RevertConfig();
+
+// The file's text from the settings and back; the latter throws on damage.
+std::string ConfigText();
+void ApplyConfigText(std::string_view text);
+
+// The counters of booking and asset numbers must not wait for the next WriteConfig: neither a
+// killed program nor a second copy on the same books may hand a number out twice.
+
+// The number under which a record with `number` is stored: the counter's when it has none yet.
+// Either way the counter moves past it.
+int32_t ClaimNumber(double& counter, int32_t number);
+
+// Puts counters that moved into the file, and nothing else of the settings. Throws when it cannot.
+void SaveMovedCounters();
+
+// Catches up with what another copy of the program has stored.
+void AdoptStoredCounters();
+
+// Before the program waits for input: saves the counters, and reports a failure once.
+void SaveCountersOrTell();
+
+}  // namespace kob

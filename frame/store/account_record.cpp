@@ -1,0 +1,54 @@
+#include "frame/store/account_record.h"
+
+#include "frame/base/numbers.h"
+
+namespace kob {
+
+bool ReadAccountRecord(int32_t n) {
+  const bool live = TryReadRecord(kAccountFile, n, gAccountRec) && gAccountRec.nummer != kFreeKey;
+  if (!live) BlankAccountRecord();
+  return live;
+}
+
+bool WriteAccountRecord(int32_t n) { return WriteRecordOrTell(kAccountFile, n, gAccountRec); }
+
+void BlankAccountRecord() {
+  gAccountRec = AllBlanks<AccountRecord>();
+  gAccountRec.nummer = kFreeKey;
+  gAccountRec.art = kExpenseAccount;
+  gAccountRec.openingBalance = 0;
+  gAccountRec.privat = 0;
+  gAccountRec.mwst = 0;
+}
+
+int32_t FirstFreeAccountRecord() {
+  BlankAccountRecord();
+  return FirstFreeRecord(kAccountFile);
+}
+
+AccountKind KindOf(const AccountRecord& account) {
+  for (const AccountKind kind : {kMoneyAccount, kAssetAccount, kIncomeAccount}) {
+    if (account.art & kind) return kind;
+  }
+  return kExpenseAccount;
+}
+
+bool FitsMode(const AccountRecord& account, AccountChoiceMode mode) {
+  if (account.nummer < 0) return false;
+  if (mode == AccountChoiceMode::kAll) return true;
+  return (account.art >= kMoneyAccount) == (mode == AccountChoiceMode::kMoneyAccounts);
+}
+
+int32_t FindAccountByNumber(std::string_view text, AccountChoiceMode mode) {
+  // An empty field must not find the account with the number 0.
+  if (!BeginsWithNumber(text)) return kNoRecord;
+  const int32_t number = WholeValue(text);
+  AccountRecord account;
+  for (int32_t n = 0; n < RecordCount(kAccountFile); ++n) {
+    if (!TryReadRecord(kAccountFile, n, account)) continue;
+    if (account.nummer == number && FitsMode(account, mode)) return n;
+  }
+  return kNoRecord;
+}
+
+}  // namespace kob

@@ -1,0 +1,52 @@
+// The client's chart of accounts in "Konten.KDT". Other files refer to an account by its record
+// number, never by the number that the user knows it by.
+#pragma once
+
+#include "frame/store/fields.h"
+#include "frame/store/registry.h"
+
+namespace kob {
+
+enum AccountKind : int32_t {
+  kExpenseAccount = 0,
+  kIncomeAccount = 1,
+  kAssetAccount = 2,
+  kMoneyAccount = 4,
+};
+
+struct AccountRecord {
+  Int32 nummer;  // -1 marks a free record
+  Text<31> bezeichnung;
+  Unused<255> unused;
+  Int32 art;
+  Double openingBalance;
+  Double privat;  // the private share, from 0 to 1
+  Byte mwst;      // index into gVatRates
+  Unused<20> spare;
+};
+static_assert(sizeof(AccountRecord) == kAccountFile.recordLength);
+
+inline constexpr size_t kLongestAccountName = 30;
+
+inline AccountRecord gAccountRec;
+
+// The account number as the booking mask shows it.
+inline std::string gAccountText;
+
+// Gives the blank record and false for a number outside the file, a free or an unreadable record.
+bool ReadAccountRecord(int32_t n);
+bool WriteAccountRecord(int32_t n);  // false after telling the user
+void BlankAccountRecord();
+int32_t FirstFreeAccountRecord();
+
+// The stored kind is a set of bits, of which the highest counts.
+AccountKind KindOf(const AccountRecord& account);
+
+enum class AccountChoiceMode { kAll, kBookingAccounts, kMoneyAccounts };
+bool FitsMode(const AccountRecord& account, AccountChoiceMode mode);  // never a free record
+
+// The first account with the number that `text` begins with, or kNoRecord. Leaves gAccountRec
+// alone.
+int32_t FindAccountByNumber(std::string_view text, AccountChoiceMode mode);
+
+}  // namespace kob

@@ -1,0 +1,40 @@
+// The clients in "Mandant.KDT". Each has a directory of its own with its books.
+#pragma once
+
+#include "frame/store/fields.h"
+#include "frame/store/registry.h"
+
+namespace kob {
+
+struct ClientRecord {
+  Int32 nummer;  // its own record number; -1 marks a free record
+  Text<61> name1, name2, strasse, ort;
+  Text<21> telefon, telefax, compuserve, btx;
+  Unused<13> unused;
+  Text<16> egid;
+  Text<31> finanzamt, fstrasse, fort;
+  Text<255> directory;
+  Text<31> steuernummer;
+  Double reservedAmount;
+  Int32 reserved;
+};
+static_assert(sizeof(ClientRecord) == kClientFile.recordLength);
+
+// Outside the client dialog and the client list, the current client.
+inline ClientRecord gClientRec;
+
+// Gives the blank record and false for a number outside the file, a free or an unreadable record.
+bool ReadClientRecord(int32_t n);
+bool WriteClientRecord(int32_t n);  // false after telling the user
+void BlankClientRecord();
+void ClearClientRecord();  // keeps number and directory
+int32_t FirstFreeClientRecord();
+
+// The last part of its directory, by which the user knows the client.
+std::string ClientAbbreviation(const ClientRecord& client);
+
+// The stored directory; when that holds no files, because the program has moved, the one of that
+// name in the program directory.
+std::string ClientDirectory(const ClientRecord& client);
+
+}  // namespace kob
