@@ -1,0 +1,34 @@
+#include "frame/ui/dialog.h"
+
+#include <algorithm>
+
+#include "frame/ui/help.h"
+#include "frame/ui/main_window.h"
+
+namespace kob {
+
+bool RunDialog(std::string_view helpTopic, const std::function<Then(ControlId)>& handle) {
+  for (;;) {
+    const EventBlock event = NextEvent();
+    if (event.code == EventCode::kClose || event.role == ButtonRole::kCancel) return false;
+    if (event.role == ButtonRole::kHelp) {
+      HelpTopic(helpTopic);
+    } else if (event.code == EventCode::kControl && handle(event.id) == Then::kClose) {
+      return true;
+    }
+  }
+}
+
+bool RunDialog(std::string_view helpTopic, ControlId ok) {
+  return RunDialog(helpTopic, [ok](ControlId id) { return id == ok ? Then::kClose : Then::kStay; });
+}
+
+int CheckedAmong(ControlId first, int count) {
+  int index = 0;
+  while (index < count - 1 && !IsChecked(first + index)) ++index;
+  return index;
+}
+
+int SelectedOrFirst(ControlId list) { return std::max(SelectedEntry(list), 0); }
+
+}  // namespace kob

@@ -1,0 +1,26 @@
+// The loop of every dialog. A dialog is a table of controls, OpenDialog, and a handler for this.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "platform/windows.h"
+
+namespace kob {
+
+enum class Then { kStay, kClose };
+
+// Serves the dialog on top. Its help button opens `helpTopic`, its cancel button ends the loop with
+// false, and every other control goes to `handle`, which may end it with true.
+bool RunDialog(std::string_view helpTopic, const std::function<Then(ControlId)>& handle);
+
+// For a dialog in which nothing happens until `ok` is pressed.
+bool RunDialog(std::string_view helpTopic, ControlId ok);
+
+// Which of the `count` buttons from `first` on is checked, counted from 0; the last when none is.
+int CheckedAmong(ControlId first, int count);
+
+// The selected entry of a list; without a selection, the first.
+int SelectedOrFirst(ControlId list);
+
+}  // namespace kob

@@ -1,0 +1,98 @@
+#include "frame/ui/mask.h"
+
+#include <algorithm>
+
+#include "frame/settings/messages.h"
+#include "frame/ui/button_rows.h"
+#include "frame/ui/help.h"
+#include "frame/ui/painting.h"
+
+namespace kob {
+namespace {
+
+const MaskField* FieldAt(const Mask& mask, int column, int row) {
+  const auto found = std::ranges::find_if(mask.fields, [&](const MaskField& field) {
+    return field.column == column && field.row == row;
+  });
+  return found == mask.fields.end() ? nullptr : &*found;
+}
+
+// Fields right below one another share a panel, as wide as the widest.
+void DrawFieldPanels(const Mask& mask) {
+  for (const MaskField& top : mask.fields) {
+    if (FieldAt(mask, top.column, top.row - 1)) continue;
+    int lines = 0, width = 0;
+    for (; const MaskField* field = FieldAt(mask, top.column, top.row + lines); ++lines) {
+      width = std::max(width, field->length);
+    }
+    DrawPanels(top.column, top.row, width, lines);
+  }
+}
+
+InputExit EditField(const Mask& mask, const MaskField& field) {
+  std::string text = field.start ? field.start() : field.shown();
+  // A redraw must not take a half-typed value for the whole.
+  InputExit exit{InputExitCode::kRedraw};
+  while (exit.code == InputExitCode::kRedraw) {
+    PaintMask(mask);
+    exit = InputField(Cell(field.column, field.row), field.length, text);
+  }
+  field.take(text);
+  return exit;
+}
+
+}  // namespace
+
+void PaintMask(const Mask& mask) {
+  mask.paintBackground();
+  if (mask.sunken) DrawFieldPanels(mask);
+  ResetPanels();
+  for (const MaskField& field : mask.fields) {
+    gPanels.push_back(Cells(field.column, field.row, field.length, 1));
+    FillRect(gPanels.back(), kFieldColour);
+    DrawText(Cell(field.column, field.row), field.shown(), kFieldTextColour);
+  }
+}
+
+InputExit EditMask(Mask& mask) {
+  const int last = static_cast<int>(mask.fields.size()) - 1;
+  for (;;) {
+    const InputExit exit = EditField(mask, mask.fields[mask.current]);
+    switch (exit.code) {
+      case InputExitCode::kEnter:
+      case InputExitCode::kDown: mask.current = mask.current == last ? 0 : mask.current + 1; break;
+      case InputExitCode::kUp: mask.current = std::max(mask.current - 1, 0); break;
+      case InputExitCode::kPageUp: mask.current = 0; break;
+      case InputExitCode::kPageDown: mask.current = last; break;
+      case InputExitCode::kPanel: mask.current = exit.detail; break;
+      default: PaintMask(mask); return exit;
+    }
+  }
+}
+
+Window OpenEntryWindow(std::string_view title) {
+  Window window = OpenWindow({WindowId::kModule, title, Cells(1, 2.5, 73, 27)});
+  EntryButtonBar({" &Säubern "_ansi, " Ü&bernehmen "_ansi, " &Abbruch "}, ButtonRow::kHelpOnly);
+  return window;
+}
+
+void PaintEntryWindow() {
+  PaintWindowBackground();
+  DrawRaisedFrame(Cell(0.5, 0.5), Cell(71.25, 18));
+  DrawDoubleFrame(Cell(1.2, 18.65), Cell(70.5, 24), kLineHeight / 3);
+}
+
+bool RunEntryWindow(Mask& mask, std::string_view helpTopic, const std::function<void()>& clear) {
+  for (;;) {
+    const InputExit exit = EditMask(mask);
+    if (exit.code == InputExitCode::kEscape || exit.detail == kCancelButton) return false;
+    if (exit.detail == kAcceptButton) return true;
+    if (exit.detail == kHelpButton) HelpTopic(helpTopic);
+    if (exit.detail == kClearButton && Ask(Message::kClearRecord)) {
+      clear();
+      mask.current = 0;
+    }
+  }
+}
+
+}  // namespace kob

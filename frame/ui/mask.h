@@ -1,0 +1,53 @@
+// An input mask is a table of fields on the character grid; this is the one loop that edits them
+// all.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frame/base/strings.h"
+#include "frame/ui/input_field.h"
+#include "platform/windows.h"
+
+namespace kob {
+
+struct MaskField {
+  int column, row, length;
+  std::function<std::string()> shown;
+  std::function<void(const std::string&)> take;  // whenever the user leaves the field
+  std::function<std::string()> start = {};       // what editing starts from, if not `shown`
+};
+
+// A field that stands for a string or a record's text field, which must outlive it.
+template <class Stored>
+MaskField TextField(int column, int row, int length, Stored& stored) {
+  return {column,
+          row,
+          length,
+          [&stored, length] { return StripTrailingBlanks(stored).substr(0, length); },
+          [&stored](const std::string& text) { stored = text; },
+          [&stored] { return StripTrailingBlanks(stored); }};
+}
+
+struct Mask {
+  std::vector<MaskField> fields;
+  std::function<void()> paintBackground;  // all but the fields; runs again after each of them
+  bool sunken = true;                     // whether the fields get frames
+  int current = 0;
+};
+
+void PaintMask(const Mask& mask);
+
+// Edits the fields from the current one on, round and round, until a command, the scroll bar's
+// thumb or Esc. The current field stays current.
+InputExit EditMask(Mask& mask);
+
+// The window of the masks that edit one thing: a client, a group of settings.
+Window OpenEntryWindow(std::string_view title);
+void PaintEntryWindow();
+
+// Serves its buttons; `clear` runs once the user has confirmed "Säubern". True for "Übernehmen".
+bool RunEntryWindow(Mask& mask, std::string_view helpTopic, const std::function<void()>& clear);
+
+}  // namespace kob
