@@ -1,0 +1,92 @@
+#include "books/records/booking_record.h"
+
+#include "frame/base/dates.h"
+#include "frame/base/strings.h"
+#include "frame/settings/config.h"
+#include "frame/store/account_record.h"
+
+namespace kob {
+namespace {
+
+SaveResult Ending(SaveResult result) {
+  gAbortFlag = result != SaveResult::kSaved;
+  return result;
+}
+
+// An import can bring an account number twice; merely passing a booking must not move it.
+int32_t TypedAccount() {
+  AccountRecord account;
+  const bool unchanged = TryReadRecord(kAccountFile, gBookingRec.konto, account) &&
+                         FitsMode(account, AccountChoiceMode::kBookingAccounts) &&
+                         std::to_string(account.nummer) == gAccountText;
+  return unchanged ? gBookingRec.konto
+                   : FindAccountByNumber(gAccountText, AccountChoiceMode::kBookingAccounts);
+}
+
+}  // namespace
+
+bool ReadBookingRecord(int32_t n) {
+  const bool live = TryReadRecord(kBookingFile, n, gBookingRec) && gBookingRec.nummer != kFreeKey;
+  if (!live) BlankBookingRecord();
+  gBookingRecordBlank = !live;
+  return live;
+}
+
+void BlankBookingRecord() {
+  gBookingRec = {};
+  gBookingRec.nummer = NewRecordMark();
+  gBookingRec.konto = gDefaultAccount;
+  gBookingRec.geldkonto = gDefaultMoneyAccount;
+  gBookingRec.datum = gLastBookingDate.empty() ? TodayText() : gLastBookingDate;
+}
+
+SaveResult SaveBookingRecord(int32_t n, CounterSave counterSave) {
+  if (gBookingRecordBlank && IsBlank(gBookingRec.buchungstext) && !Ask(Message::kNearlyEmpty)) {
+    return Ending(SaveResult::kDeclined);
+  }
+  gBookingRec.nummer = ClaimNumber(gNextBookingNumber, gBookingRec.nummer);
+  const bool written = Succeeds([&] {
+    if (counterSave == CounterSave::kFirst) SaveMovedCounters();
+    WriteRecord(kBookingFile, n, gBookingRec);
+  });
+  if (!written) {
+    Tell(Message::kNotSaved);
+    return Ending(SaveResult::kFailed);
+  }
+  gBookingRecordBlank = false;
+  return Ending(SaveResult::kSaved);
+}
+
+SaveResult StoreBookingFromDialog(int32_t n) {
+  gBookingRec.konto = TypedAccount();
+  if (gBookingRec.konto < 0) {
+    Tell(Message::kNoSuchAccount);
+    return Ending(SaveResult::kNoSuchAccount);
+  }
+  const SaveResult result = SaveBookingRecord(n);
+  if (result == SaveResult::kSaved) gLastBookingDate = gBookingRec.datum.str();
+  return result;
+}
+
+SaveResult AppendBooking(double vat, double net, std::string_view text, std::string_view date,
+                         int32_t account, int32_t moneyAccount) {
+  OpenBookingFile();
+  BlankBookingRecord();
+  gBookingRec.konto = account;
+  gBookingRec.geldkonto = moneyAccount;
+  gBookingRec.brutto = net + vat;
+  gBookingRec.netto = net;
+  gBookingRec.mwst = vat;
+  gBookingRec.datum = date;
+  gBookingRec.buchungstext = text.substr(0, kLongestBookingText);
+  const SaveResult result = SaveBookingRecord(CountBookingRecords());
+  CloseFile(kBookingFile.channel);
+  return result;
+}
+
+int32_t BookingSortKey(const BookingRecord& booking, BookingOrder order) {
+  if (order == BookingOrder::kByDate) return DateSortKey(booking.datum);
+  return order == BookingOrder::kByAccount ? booking.konto : 0;
+}
+
+}  // namespace kob

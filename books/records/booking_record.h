@@ -1,0 +1,64 @@
+// The client's bookings in "BUCHUNG.KDT". New ones are always appended; a free record is never used
+// again.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "frame/settings/settings.h"
+#include "frame/store/fields.h"
+#include "frame/store/registry.h"
+
+namespace kob {
+
+struct BookingRecord {
+  Int32 nummer;     // -1 marks a free record
+  Int32 konto;      // record number in the chart, not the account number
+  Int32 geldkonto;  // -1 for "unbekannt"
+  Double brutto, netto, mwst;
+  Int16 reserved;
+  Text<12> datum;
+  Text<31> buchungstext;
+};
+static_assert(sizeof(BookingRecord) == kBookingFile.recordLength);
+
+inline constexpr size_t kLongestBookingText = 30;
+
+inline BookingRecord gBookingRec;
+inline bool gBookingRecordBlank = true;  // the buffer holds a booking that was never saved
+
+// What a new booking starts with; without a date, today's.
+inline int32_t gDefaultAccount = kNoRecord, gDefaultMoneyAccount = kNoRecord;
+inline std::string gLastBookingDate;
+
+// Whether it counts in the lists and statements.
+inline bool IsListed(const BookingRecord& booking) { return booking.nummer >= 1; }
+
+// Gives a new booking and false for a number outside the file, a free or an unreadable record.
+bool ReadBookingRecord(int32_t n);
+void BlankBookingRecord();
+inline int32_t CountBookingRecords() { return RecordCount(kBookingFile); }
+constexpr int32_t NewRecordMark() { return kFreeKey; }
+
+// The user has been told or asked in every case but the first, and gAbortFlag is set.
+enum class SaveResult { kSaved, kDeclined, kNoSuchAccount, kFailed };
+
+// A single booking has its number saved before it is written, so that not even a crash between the
+// two can repeat it. A run of thousands saves the counter when it has ended.
+enum class CounterSave { kFirst, kAfterTheRun };
+
+// Writes the buffer as record n. A booking without a number takes the next one; a new one without a
+// text is asked about.
+SaveResult SaveBookingRecord(int32_t n, CounterSave counterSave = CounterSave::kFirst);
+
+// The same for the booking editor: takes the account from gAccountText and remembers the date.
+SaveResult StoreBookingFromDialog(int32_t n);
+
+// Opens the booking file, appends one booking and closes the file again.
+SaveResult AppendBooking(double vat, double net, std::string_view text, std::string_view date,
+                         int32_t account, int32_t moneyAccount);
+
+// What the booking sorts by in that order.
+int32_t BookingSortKey(const BookingRecord& booking, BookingOrder order);
+
+}  // namespace kob
