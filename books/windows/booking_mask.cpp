@@ -1,0 +1,182 @@
+#include "books/windows/booking_mask.h"
+
+#include "books/records/booking_list.h"
+#include "books/rules/amounts.h"
+#include "frame/base/dates.h"
+#include "frame/base/numbers.h"
+#include "frame/base/restore.h"
+#include "frame/ui/account_choice.h"
+#include "frame/ui/button_rows.h"
+#include "frame/ui/painting.h"
+#include "output/lists/list_view.h"
+
+namespace kob {
+namespace {
+
+constexpr int kPanelRows = 12;
+constexpr int kRowsAbove = 6;
+constexpr int kTextField = 3;
+
+constexpr MaskLabel kLabels[] = {
+    {1, 16, "Nummer"},        {13, 16, "Datum"},     {23, 16, "Buch&konto"},
+    {39, 16, "Buchungstext"}, {1, 19, "&Geldkonto"}, {25, 19, "MwSt %"},
+    {34, 19, "MwSt"},         {45, 19, "Netto"},     {57, 19, "Brutto"},
+};
+
+constexpr PictureButton kPictureButtons[] = {
+    {kSearchBookingButton, "Such", 288 + 2 * kCellWidth},
+    {kInvoicingTransferButton, "Fakt", 320 + 3 * kCellWidth},
+    {kTillTransferButton, "Kass", 352 + 3 * kCellWidth},
+    {kCopyBookingButton, "Kopie", 384 + 4 * kCellWidth},
+    {kClearBookingButton, "Leer", 416 + 4 * kCellWidth},
+    {kDeleteBookingButton, "Papie", 448 + 4 * kCellWidth},
+};
+
+constexpr Control kAccountControls[] = {
+    WithAccessLetter(
+        'K', Button(kAccountPickerButton, "?",
+                    {34 * kCellWidth, 17 * kLineHeight - 2, 3 * kCellWidth, kLineHeight + 3})),
+    WithAccessLetter('G', DropDown(kMoneyAccountBox, Cells(1, 19.95, 16, 5))),
+};
+
+void BookingListPanel() {
+  const Restore booking(gBookingRec);
+  const Restore blank(gBookingRecordBlank);
+  const int32_t line = BookingListLine();
+  const int32_t top = std::max(std::min(line, BookingListLength() - 1) - kRowsAbove, 0);
+  RecordNumberList records;
+  for (int32_t i = top; i < std::min(top + kPanelRows, BookingListLength()); ++i) {
+    records.push_back(BookingOnLine(i));
+  }
+  DrawListView({ListKind::kBookings, ParseLayout(gLayoutBookings), kBlack, kPanelRows, top, line},
+               records);
+}
+
+void PaintBookingWindow() {
+  PaintWindowBackground();
+  BookingListPanel();
+  DrawRaisedFrame(Cell(0.5, 13.25), Cell(70, 15.75));
+  DrawRaisedFrame(Cell(0.5, 16), Cell(70, 21.25));
+  DrawRaisedFrame(Cell(0.5, 21.5), Cell(70, 24.5));
+  DrawLabels(kLabels);
+}
+
+std::string NumberText() {
+  return gBookingRec.nummer < 1 ? "" : std::to_string(gBookingRec.nummer);
+}
+
+void TakeNumber(const std::string& typed) {
+  const std::string number = EvaluateAmountInput(typed, true);
+  if (BeginsWithNumber(number)) gBookingRec.nummer = WholeValue(number);
+}
+
+// The usual date is not offered for editing: most bookings keep it, the others type a day over it.
+std::string DateToEdit() {
+  const std::string date = gBookingRec.datum.str();
+  return date == TodayText() || date == gLastBookingDate ? "" : date;
+}
+
+void TakeDate(const std::string& typed) {
+  if (IsBlank(typed)) return;
+  const std::string date = CompleteDate(Trim(typed), Today());
+  if (!IsFullDate(date)) Tell(Message::kBadDate);
+  gBookingRec.datum = IsFullDate(date) ? date : TodayText();
+}
+
+void ChangeRate(std::string text, bool hasAmounts) {
+  const bool differs = NumberValue(text) != NumberValue(gVatRateText);
+  gVatRateText = std::move(text);
+  if (!differs || !hasAmounts || !Ask(Message::kRecalculate)) return;
+  ApplyRate(gBookingRec, Amount::kGross, NumberValue(gVatRateText));
+  Balance(gBookingRec, Amount::kGross);
+}
+
+void TakeRate(const std::string& typed) {
+  ChangeRate(WithDecimalPoint(typed),
+             gBookingRec.brutto != 0 || HasOtherAmounts(gBookingRec, Amount::kGross));
+}
+
+void TakeAccountRecord(int32_t record) {
+  gBookingRec.konto = record;
+  if (ReadAccountRecord(record)) ChangeRate(VatRateText(gAccountRec.mwst), gBookingRec.brutto != 0);
+}
+
+// An account that does not exist is reported when the booking is stored.
+void TakeAccount(const std::string& typed) {
+  if (IsBlank(typed)) return TakeAccountRecord(gBookingRec.konto);
+  gAccountText = typed;
+  TakeAccountRecord(FindAccountByNumber(typed, AccountChoiceMode::kBookingAccounts));
+}
+
+std::string AmountToEdit(Amount which) {
+  const double amount = AmountField(gBookingRec, which);
+  return amount == 0 ? "" : AmountText(amount);
+}
+
+void TakeAmount(Amount which, const std::string& typed) {
+  // The field shows the amount rounded; passing through it must not store that.
+  if (typed == AmountToEdit(which)) return;
+  Double& amount = AmountField(gBookingRec, which);
+  const double before = amount;
+  amount = NumberValue(EvaluateAmountInput(typed, true));
+  if (RoundAmount(amount) == RoundAmount(before)) return;
+  if (!HasOtherAmounts(gBookingRec, which) || Ask(Message::kRecalculate)) {
+    ApplyRate(gBookingRec, which, NumberValue(gVatRateText));
+  }
+  Balance(gBookingRec, which);
+}
+
+MaskField AmountMaskField(int column, int length, Amount which) {
+  return {column,
+          20,
+          length,
+          [which] { return AmountText(AmountField(gBookingRec, which)); },
+          [which](const std::string& typed) { TakeAmount(which, typed); },
+          [which] { return AmountToEdit(which); }};
+}
+
+std::vector<MaskField> BookingFields() {
+  return {
+      {1, 17, 8, NumberText, TakeNumber},
+      {11, 17, 10, [] { return gBookingRec.datum.str().substr(0, 10); }, TakeDate, DateToEdit},
+      {23, 17, 10, [] { return gAccountText; }, TakeAccount, [] { return std::string(); }},
+      TextField(39, 17, kLongestBookingText, gBookingRec.buchungstext),
+      {25, 20, 5, [] { return StripTrailingBlanks(gVatRateText); }, TakeRate},
+      AmountMaskField(34, 10, Amount::kVat),
+      AmountMaskField(45, 11, Amount::kNet),
+      AmountMaskField(57, 12, Amount::kGross),
+  };
+}
+
+}  // namespace
+
+bool AddBookingControls() {
+  const int top = Cell(0, 13.5).y;
+  AddCommandButtons({"&Säubern"_ansi, "&Buchen", "&Abbruch"}, Cell(1, 22));
+  AddNavigationButtons({32 - kCellWidth, top}, 96 - kCellWidth, 192 + kCellWidth);
+  AddPictureButtons(kPictureButtons, top);
+  AddControls(kAccountControls);
+  SetControlFont(kMoneyAccountBox, gMainFont2);
+  return FillAccountChoiceList(AccountChoiceMode::kMoneyAccounts, ControlKind::kDropDown,
+                               kMoneyAccountBox);
+}
+
+void ShowBookingAccount() {
+  gAccountText = ReadAccountRecord(gBookingRec.konto) ? std::to_string(gAccountRec.nummer) : "";
+  gVatRateText = VatRateText(gAccountRec.mwst);
+}
+
+InputExit BookingFieldInput() {
+  SelectEntry(kMoneyAccountBox, MoneyAccountChoiceIndex(gBookingRec.geldkonto));
+  Mask mask{BookingFields(), PaintBookingWindow};
+  for (;;) {
+    const InputExit exit = EditMask(mask);
+    gBookingRec.geldkonto = SelectedAccount(AccountChoiceMode::kMoneyAccounts, kMoneyAccountBox);
+    if (exit.code != InputExitCode::kControl || exit.detail < kMoneyAccountBox) return exit;
+    if (exit.detail != kAccountPickerButton) continue;
+    if (const int32_t picked = AccountPicker(); picked != kNoRecord) TakeAccountRecord(picked);
+    mask.current = kTextField;
+  }
+}
+
+}  // namespace kob

@@ -1,0 +1,177 @@
+#include "frame/dialogs/clients.h"
+
+#include "frame/base/directories.h"
+#include "frame/base/restore.h"
+#include "frame/base/strings.h"
+#include "frame/base/titles.h"
+#include "frame/dialogs/client_mask.h"
+#include "frame/settings/config.h"
+#include "frame/settings/settings.h"
+#include "frame/settings/settings_file.h"
+#include "frame/store/client_record.h"
+#include "frame/store/number_list.h"
+#include "frame/ui/dialog.h"
+#include "frame/ui/main_window.h"
+#include "output/lists/list_window.h"
+#include "platform/folders.h"
+#include "platform/paths.h"
+
+namespace kob {
+namespace {
+
+constexpr size_t kClientListCapacity = 101;
+constexpr const char* kDefaultClient = "MANDANT";
+
+enum : ControlId { kClients = 100, kNew, kEdit, kDelete, kHelp, kCancel, kChoose };
+
+constexpr Control kClientControls[] = {
+    ListBox(kClients, {15, 10, 100, 260}, kChoose),
+    Button(kNew, "&Neu", {135, 10, 110, 30}),
+    Button(kEdit, "&Bearbeiten", {135, 45, 110, 30}),
+    Button(kDelete, "&Löschen"_ansi, {135, 80, 110, 30}),
+    HelpButton(kHelp, "&Hilfe", {135, 225, 110, 30}),
+    CancelButton(kCancel, "&Abbrechen", {135, 275, 110, 30}),
+    DefaultButton(kChoose, "Aus&wählen"_ansi, {10, 275, 110, 30}),
+};
+
+enum : ControlId { kAbbreviation = 100, kNewOk = 102, kNewHelp, kNewCancel };
+
+constexpr Control kNewClientControls[] = {
+    GroupBox("Mandantenabkürzung"_ansi, {20, 15, 205, 110}),
+    Edit(kAbbreviation, {80, 65, 85, 30}),
+    DefaultButton(kNewOk, "&OK", {20, 165, 64, 32}),
+    HelpButton(kNewHelp, "&Hilfe", {90, 165, 64, 32}),
+    CancelButton(kNewCancel, "&Abbruch", {160, 165, 64, 32}),
+};
+
+// The record on each line of the list box.
+RecordNumberList gClientIndex;
+
+void FillClientList() {
+  const int selected = SelectedOrFirst(kClients);
+  gClientIndex = LiveRecords(kClientFile);
+  gClientIndex.resize(std::min(gClientIndex.size(), kClientListCapacity));
+  std::vector<std::string> entries;
+  for (const int32_t n : gClientIndex) {
+    ReadClientRecord(n);
+    entries.push_back(ClientAbbreviation(gClientRec));
+  }
+  SetEntries(kClients, entries);
+  SelectEntry(kClients, std::min(selected, static_cast<int>(entries.size()) - 1));
+}
+
+int32_t ChosenClient() {
+  return gClientIndex.empty() ? kNoRecord : gClientIndex[SelectedOrFirst(kClients)];
+}
+
+// Answers the new client's record, or kNoRecord. A chart that the directory already has is kept.
+int32_t CreateClient(const std::string& directory) {
+  const int32_t n = FirstFreeClientRecord();
+  gClientRec.nummer = n;
+  gClientRec.directory = directory;
+  if (!WriteClientRecord(n)) {
+    RemoveEmptyDirectory(directory);
+    return kNoRecord;
+  }
+  const std::string chart = JoinPath(directory, UpperCase(kAccountFileName));
+  if (!FileExists(chart)) CopyFile(JoinPath(gDataRootDir, "STKonten.KDX"), chart);
+  return n;
+}
+
+bool IsPlainName(std::string_view name) {
+  return !name.empty() && !name.starts_with('.') &&
+         name.find_first_of("\\/:*?\"<>|\t") == name.npos;
+}
+
+void NewClientDialog() {
+  const Window dialog =
+      OpenDialog({"Mandanten-Einrichtung", {70, 5, 260, 248}, 16}, kNewClientControls);
+  while (RunDialog("MandantNeu", kNewOk)) {
+    const std::string name = Trim(ControlText(kAbbreviation));
+    const std::string directory = JoinPath(gDataRootDir, name);
+    const bool storable = IsPlainName(name) && directory.size() <= sizeof gClientRec.directory;
+    if (!storable || !MakeDirectory(directory)) {
+      Tell(Message::kClientExists);
+    } else if (CreateClient(directory) != kNoRecord) {
+      return;
+    }
+  }
+}
+
+void DeleteClient(int32_t n) {
+  if (n == kNoRecord || !Ask(Message::kDeleteRecord) || !ReadClientRecord(n)) return;
+  const std::string stored = Trim(gClientRec.directory);
+  const std::string directory = DirectoryExists(stored) ? stored : ClientDirectory(gClientRec);
+  if (!RemoveEmptyDirectory(directory) && !Ask(Message::kClientHasData)) return;
+  BlankClientRecord();
+  if (!WriteClientRecord(n)) return;
+  if (!IsSamePlace(directory, gProgramDir)) DeleteDirectory(directory);
+  if (n == gClientNumber) gClientNumber = kNoRecord;
+}
+
+bool ChooseClient() {
+  int32_t n = ChosenClient();
+  const std::string directory = JoinPath(gDataRootDir, kDefaultClient);
+  if (n == kNoRecord && EnsureDirectory(directory)) n = CreateClient(directory);
+  if (n != kNoRecord) gClientNumber = n;
+  return n != kNoRecord;
+}
+
+// Answers whether the user left it to edit the client that is now current.
+bool RunClientDialog(int& selectedLine) {
+  const Window dialog = OpenDialog({"Mandantenverwaltung", {70, 5, 270, 346}, 16}, kClientControls);
+  FillClientList();
+  SelectEntry(kClients, selectedLine);
+  FocusControl(kChoose);
+  bool edit = false;
+  const auto handle = [&](ControlId id) {
+    if (id == kClients) return Then::kStay;
+    if (id == kNew || (id == kEdit && gClientIndex.empty())) NewClientDialog();
+    if (id == kDelete) DeleteClient(ChosenClient());
+    FillClientList();
+    edit = id == kEdit && !gClientIndex.empty();
+    if (id != kChoose && !edit) return Then::kStay;
+    if (ChooseClient()) return Then::kClose;
+    Tell(Message::kNoClient);
+    return Then::kStay;
+  };
+  while (!RunDialog("Mandanten", handle) && !ReadClientRecord(gClientNumber))
+    Tell(Message::kNoClient);
+  selectedLine = SelectedOrFirst(kClients);
+  return edit;
+}
+
+}  // namespace
+
+void ClientDialog() {
+  if (gClientNumber != kNoRecord && !Succeeds(WriteConfig)) Tell(Message::kNotSaved);
+  OpenClientFile();
+  for (int selectedLine = 0; RunClientDialog(selectedLine);) ClientMask(gClientNumber);
+  SwitchToClient();
+}
+
+bool SwitchToClient() {
+  OpenClientFile();
+  const bool live = ReadClientRecord(gClientNumber);
+  CloseFile(kClientFile.channel);
+  if (!live) return false;
+  gClientDir = ClientDirectory(gClientRec);
+  {
+    const UseWindow main(WindowId::kMain);
+    SetWindowTitle(gMainTitle + "  [Mandant: " + ClientAbbreviation(gClientRec) + ']');
+  }
+  SetDefaults();
+  ReadConfig();
+  LoadBackgroundBitmap();
+  return true;
+}
+
+void ClientList() {
+  const Restore currentClient(gClientRec);
+  OpenClientFile();
+  ShowRecordList(LiveRecords(kClientFile), "MandList.TMP", ListKind::kClients, ListMode::kView,
+                 "Mandantenliste", gLayoutClients);
+  CloseFile(kClientFile.channel);
+}
+
+}  // namespace kob
