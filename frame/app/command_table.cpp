@@ -1,0 +1,50 @@
+#include "frame/app/command_table.h"
+
+#include <utility>
+
+#include "books/windows/booking_editor.h"
+#include "frame/dialogs/chart.h"
+#include "frame/dialogs/clients.h"
+#include "frame/ui/help.h"
+
+namespace kob {
+namespace {
+
+constexpr std::pair<MenuIndex, Command> kMenuCommandTable[] = {
+    // Datei
+
+    // Buchungen
+    {MenuIndex::kBookings, BookingDialog},
+    {MenuIndex::kChart, ChartDialog},
+
+    // Journale
+
+    // Listen
+    {MenuIndex::kChartList, PrintChart},
+    {MenuIndex::kClientList, ClientList},
+
+    // DTA
+
+    // Formulare
+
+    // Einstellungen
+    {MenuIndex::kClients, ClientDialog},
+
+    // ?
+    {MenuIndex::kHelp, HelpContents},
+    {MenuIndex::kHelpOnHelp, HelpOnHelp},
+    {MenuIndex::kIntroduction, HelpWorkingWith},
+    {MenuIndex::kBookingIntroduction, HelpBookingIntro},
+    {MenuIndex::kDepreciationIntroduction, HelpDepreciation},
+};
+
+}  // namespace
+
+Command FindCommand(MenuIndex index) {
+  for (const auto& [item, command] : kMenuCommandTable) {
+    if (item == index) return command;
+  }
+  return nullptr;
+}
+
+}  // namespace kob

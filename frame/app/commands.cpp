@@ -1,0 +1,70 @@
+#include "frame/app/commands.h"
+
+#include "books/records/booking_record.h"
+#include "frame/app/command_table.h"
+#include "frame/base/directories.h"
+#include "frame/base/strings.h"
+#include "frame/settings/config.h"
+#include "frame/ui/main_window.h"
+
+namespace kob {
+namespace {
+
+bool AcquireNetworkLock() {
+  return LockFile(JoinPath(gProgramDir, "CONTROLL.NET"), gProgramDir + kLineEnd);
+}
+
+void ReleaseNetworkLock() { UnlockFile(); }
+
+void EnableMainMenu(bool enabled) {
+  const UseWindow main(WindowId::kMain);
+  for (int index = 0; index < std::ssize(gMainMenu); ++index) EnableMenuItem(index, enabled);
+}
+
+void RunCommand(MenuIndex command) {
+  gDefaultAccount = gDefaultMoneyAccount = kNoRecord;
+  gOrderKind = OrderKind::kOrders;
+  AdoptStoredCounters();
+  if (const Command run = FindCommand(command)) run();
+  SaveCountersOrTell();
+  CloseAllFiles();
+}
+
+}  // namespace
+
+void ConfirmQuit() {
+  if (Ask(Message::kConfirmQuit)) gQuitRequested = true;
+}
+
+bool CommandDispatcher(MenuIndex command) {
+  if (command == MenuIndex::kQuit) {
+    ConfirmQuit();
+    return true;
+  }
+  if (!AcquireNetworkLock()) {
+    Tell(Message::kNetworkBusy);
+    return true;
+  }
+  ShowStatus("...");
+  EnableMainMenu(false);
+  bool succeeded = true;
+  try {
+    RunCommand(command);
+  } catch (const std::exception& error) {
+    // Its windows have closed on the way here. The counters must be saved while the lock is held.
+    Succeeds(SaveMovedCounters);
+    Succeeds(CloseAllFiles);
+    NoteError(error);
+    Beep();
+    succeeded = false;
+  }
+  gOrderKind = OrderKind::kOrders;
+  DrainEvents();
+  EnableMainMenu(true);
+  gStatusText = kReadyText;
+  RepaintMainWindow();
+  ReleaseNetworkLock();
+  return succeeded;
+}
+
+}  // namespace kob

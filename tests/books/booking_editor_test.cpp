@@ -1,0 +1,141 @@
+#include <random>
+
+#include "books/records/booking_list.h"
+#include "books/windows/booking_mask.h"
+#include "frame/settings/config.h"
+#include "frame/ui/button_rows.h"
+#include "tests/support/books.h"
+
+namespace kob {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kByDateItem = 23, kFirstStandardTextItem = 28;
+
+class BookingEditor : public BooksTest {
+ protected:
+  static void Edit(std::vector<Step> steps) {
+    steps.push_back(Press(Key::kEscape));
+    Play(FromMenu(MenuIndex::kBookings), steps);
+  }
+
+  static Step ExpectRecord(int n) { return ExpectTitle("Buchen [" + std::to_string(n) + "]"); }
+  static Step Recalculate(const char* answer) { return Answer("umrechnen", answer); }
+
+  void PutThreeBookings() {
+    PutBookings({Booking(1, "02.01.1995", kSales, 100, 15, "Erste Rechnung", kBank),
+                 Booking(2, "25.12.1994", kRent, 500, 0, "Miete"),
+                 Booking(3, "02.01.1995", kGoods, 10, 1.5, "Zweite RECHNUNG")});
+  }
+};
+
+TEST_F(BookingEditor, AnyOneAmountGivesTheOthersAndTheNextBookingStartsAlike) {
+  Edit({Choose(kMoneyAccountBox, 2), Type("\n5.1\n8400\nnetto\n\n\n100"), Alt('b'),
+        Type("\n\n\nbrutto\n\n\n\n3*38,5"), Alt('b'), Type("20\n7\n8300\nsteuer\n\n7"), Alt('b'),
+        Type("\n\n4210\nnull\n\n7"), Alt('b'), Type("\n\n\nkomma\n\b5,5\n\n200"), Alt('b')});
+  EXPECT_THAT(
+      StoredBookings(),
+      ElementsAre("1 05.01.1996 2/1 100+15=115 Netto", "2 05.01.1996 2/1 100.43+15.07=115.5 Brutto",
+                  "20 07.03.1996 3/1 100+7=107 Steuer", "21 07.03.1996 5/1 0+7=7 Null",
+                  "22 07.03.1996 5/1 200+11=211 Komma"));
+}
+
+TEST_F(BookingEditor, ChangingAmountsAsksAndMovingOnStores) {
+  PutBookings({Booking(1, "01.01.1996", kSales, 100, 15), Booking(2, "01.01.1996", kSales, 100, 15),
+               Booking(3, "01.01.1996", kSales, 0.125, 0)});
+  Edit({Press(Key::kF2), Type("\n\n8300\n"), Recalculate("Ja"), Press(Key::kF5),
+        Type("\n\n\n\n\n\n\b\b\b\b\b\b200\n"), Recalculate("Nein"), Press(Key::kF5),
+        Type("\n\n\n\n\n\n\n\n"), Press(Key::kF5), ExpectRecord(3)});
+  EXPECT_THAT(StoredBookings(), ElementsAre("1 01.01.1996 3/-1 107.48+7.52=115 Text",
+                                            "2 01.01.1996 2/-1 200+15=215 Text",
+                                            "3 01.01.1996 2/-1 0.125+0=0.125 Text"));
+}
+
+TEST_F(BookingEditor, WhatCannotBeBookedIsRefusedAndStaysOnTheScreen) {
+  gSettingsTexts[kFirstStandardText] = "Kauf & Miete";
+  Edit({Type("0\n31.2.1996\n"), Answer("Datum", "Abbruch"), Type("1000\n\n\n\n9"), Alt('b'),
+        Answer("existiert nicht", "Abbruch"), Alt('k'), Choose(100, 3), Type("\n"),
+        Recalculate("Ja"), PickMenuItem(kFirstStandardTextItem), Alt('b'), Alt('b'),
+        Answer("fast leer", "Nein"), ExpectRecord(1)});
+  EXPECT_THAT(StoredBookings(), ElementsAre("1 15.03.1996 5/-1 10.35+0=10.35 Kauf & Miete"));
+}
+
+TEST_F(BookingEditor, AFailedWriteKeepsTheTypedBookingForAnotherTry) {
+  for (const int write : {1, 2}) {  // the counter, then the booking
+    Edit({Type("\n\n4210\nmiete\n\n\n500"), [=] { FailNthWrite(write); }, Alt('b'),
+          Answer("Fehler 61", "Abbruch"), ExpectText("Miete"), Alt('b')});
+  }
+  Edit({Press(Key::kF2), Type("\n\n\n neu"), [] { FailNthWrite(1); }, Press(Key::kF5),
+        Answer("nicht speichern", "Abbruch"), ExpectRecord(0), Press(Key::kF5)});
+  EXPECT_THAT(StoredBookings(), ElementsAre("1 15.03.1996 5/-1 500+0=500 Miete neu",
+                                            "2 15.03.1996 5/-1 500+0=500 Miete"));
+  RevertConfig();
+  EXPECT_EQ(gNextBookingNumber, 3);
+}
+
+TEST_F(BookingEditor, CopiesDeletesSearchesAndSorts) {
+  PutThreeBookings();
+  Edit({Type("\n\n\nrechnung"),
+        Click(kSearchBookingButton),
+        ExpectTitle("folgende Buchungen gefunden"),
+        Press(Key::kDown),
+        Type("\n"),
+        ExpectRecord(2),
+        Click(kCopyBookingButton),
+        Answer("kopieren", "Ja"),
+        ExpectRecord(3),
+        PickMenuItem(kByDateItem),
+        ExpectRecord(4),
+        Click(kDeleteBookingButton),
+        Press(Key::kF2),
+        ExpectRecord(1),
+        Click(kDeleteBookingButton),
+        Answer("Buchung l", "Ja"),
+        ExpectRecord(0),
+        Press(Key::kF5),
+        ExpectRecord(2),
+        Press(Key::kF6),
+        ExpectRecord(4),
+        Type("\n\n\nmiete"),
+        Click(kSearchBookingButton),
+        ExpectRecord(4)});
+  EXPECT_EQ(TakeBeepCount(), 1);
+  EXPECT_THAT(StoredBookings(), ElementsAre("1 02.01.1995 2/1 100+15=115 Erste Rechnung",
+                                            "-1 25.12.1994 5/-1 500+0=500 Miete",
+                                            "3 02.01.1995 4/-1 10+1.5=11.5 Zweite RECHNUNG",
+                                            "4 02.01.1995 4/-1 10+1.5=11.5 Zweite RECHNUNG"));
+}
+
+TEST_F(BookingEditor, TheListHasEqualLinesAndMovesByTen) {
+  std::vector<BookingRecord> bookings;
+  for (int number = 0; number <= 15; ++number)
+    bookings.push_back(Booking(number, "01.01.1996", kSales, 1, 0));
+  PutBookings(bookings);
+  OpenBookingFile();
+  BuildBookingList(3);
+  EXPECT_EQ(HostBytes(programDir / kBookingListFileName).substr(96, 24),
+            Lines({"         9", "        10"}));
+  EXPECT_THAT((std::vector{BookingsPageForward(), BookingsPageForward(), PreviousBookingInList(),
+                           BookingsPageBack(), BookingsPageBack(), PreviousBookingInList(),
+                           LastBookingInList()}),
+              ElementsAre(13, 16, 15, 5, 1, 1, 15));
+}
+
+TEST_F(BookingEditor, NeedsAnAccountButSurvivesGarbage) {
+  PutHostBytes(clientDir / kAccountFileName, "");
+  Play(FromMenu(MenuIndex::kBookings), {Answer("noch kein Buchkonto", "Abbruch")});
+
+  std::mt19937 random(1);
+  std::string garbage(10'000, '\0');
+  for (char& byte : garbage) byte = static_cast<char>(random());
+  PutHostBytes(clientDir / kAccountFileName, garbage);
+  PutHostBytes(clientDir / kBookingFileName, garbage);
+  Edit({PickMenuItem(kByDateItem), Press(Key::kF2), Send({EventCode::kRedraw})});
+  Play(FromMenu(MenuIndex::kChartList), {Press(Key::kEnd), Press(Key::kEscape)});
+  Play(FromMenu(MenuIndex::kChart),
+       {Click("Bearbeiten"), Press(Key::kEscape), Press(Key::kEscape)});
+}
+
+}  // namespace
+}  // namespace kob

@@ -1,0 +1,97 @@
+#include "frame/base/numbers.h"
+#include "frame/settings/config.h"
+#include "frame/settings/import_settings.h"
+#include "frame/settings/settings_file.h"
+#include "frame/settings/tagged_file.h"
+#include "tests/support/books.h"
+
+namespace kob {
+namespace {
+
+using Settings = BooksTest;
+
+std::string Tagged(const std::vector<std::string>& lines) {
+  return Lines({"KOB-FILEFORMAT", "VERSION 1.0", "0"}) + Lines(lines);
+}
+
+TEST_F(Settings, UnknownSectionsAreSkippedAndDamageIsRepaired) {
+  PutHostBytes(programDir / "KOB_EA.EIN",
+               Tagged({"ABC", "2", "Mandant", "1", "RAW", "-4", "\r\n", "Mandant", "1", "3"}));
+  ReadSettingsFile();
+  EXPECT_EQ(gClientNumber, 3);
+
+  PutHostBytes(programDir / "KOB_EA.EIN", Tagged({"Mandant", "1", "drei"}));
+  ReadSettingsFile();
+  EXPECT_EQ(HostBytes(programDir / "KOB_EA.EIN"), Tagged({"Mandant", "1", "3", "EOF", "0"}));
+}
+
+TEST_F(Settings, EverythingComesBackFromTheFile) {
+  gInvoicingPath = "C:\\Meier, Bonn";
+  gLayoutOrders = std::string(900, 'x');
+  gVatRates[1] = "5,5";
+  gInputFormsOn = gAutoBackupOn = true;
+  gBackupCounters[5] = 1e13;
+  gNextAssetNumber = 4.5;
+  gBookingViewOrder = BookingOrder::kByDate;
+  gPrinterForm = {std::string("a\0\r\nb", 5), "mode"};
+  WriteConfig();
+  const std::string written = HostBytes(clientDir / "KOB_EA.CFG");
+  EXPECT_THAT(written, testing::HasSubstr(Lines({"1.0E+013", "SORT"})));
+
+  SetDefaults();
+  ASSERT_NE(ConfigText(), written);
+  ReadConfig();
+  EXPECT_EQ(ConfigText(), written);
+  EXPECT_EQ(gBookingViewOrder, BookingOrder::kByDate);
+}
+
+TEST_F(Settings, ADamagedConfigurationIsReportedAndKeepsItsCounters) {
+  PutHostBytes(clientDir / "KOB_EA.CFG", Tagged({"Komma", "1", "9", "KOB_Fakt|", "1", "x",
+                                                 "Allgemein_V2", "4", "57", "4", "0", "?"}));
+  Play(ReadConfig, {Answer("Konfigdatei ist fehlerhaft", "OK")});
+  EXPECT_EQ(gDecimals, 4);
+  EXPECT_EQ(gNextBookingNumber, 57);
+  EXPECT_EQ(HostBytes(clientDir / "KOB_EA.CFG"), ConfigText());
+}
+
+TEST_F(Settings, MovedCountersAreSavedAloneAndSharedWithOtherCopies) {
+  for (const bool fileExists : {false, true}) {
+    if (fileExists) WriteConfig();
+    const int32_t next = Truncate(gNextBookingNumber);
+    gVatRates[0] = "99";
+    EXPECT_EQ(ClaimNumber(gNextBookingNumber, 0), next);
+    SaveMovedCounters();
+    RevertConfig();
+    EXPECT_EQ(gNextBookingNumber, next + 1);
+    EXPECT_EQ(gVatRates[0], "15");
+  }
+  EXPECT_EQ(ClaimNumber(gNextBookingNumber, 20), 20);
+  EXPECT_EQ(ClaimNumber(gNextBookingNumber, 3), 3);
+  AdoptStoredCounters();
+  EXPECT_EQ(gNextBookingNumber, 21) << "not yet saved, so ahead of the file";
+  SaveMovedCounters();
+
+  for (const int stored : {500, 1}) {
+    PutHostBytes(clientDir / "KOB_EA.CFG",
+                 Tagged({"Allgemein_V2", "3", std::to_string(stored), "1", "0"}));
+    AdoptStoredCounters();
+    EXPECT_EQ(gNextBookingNumber, stored);
+  }
+}
+
+TEST_F(Settings, ASisterProductGivesItsRatesOrNothing) {
+  const std::vector<std::string> sound = {"Direkt", "1", "a",    "b", "KOB_Fakt|", "4",
+                                          "0,0,0",  "1", "MwSt", "1", "16"};
+  PutHostBytes(home / "S.CFG", Tagged(sound) + Lines({"MwSt", "11"}));
+  Play([] { ReadImportSettings("C:\\S.CFG"); }, {Answer("Importeinstellung", "OK")});
+  EXPECT_EQ(gVatRates[0], "15");
+  EXPECT_EQ(gSettingsBytes[kVatMode], kPricesIncludeVat);
+
+  PutHostBytes(home / "S.CFG", Tagged(sound));
+  ReadImportSettings("C:\\S.CFG");
+  EXPECT_EQ(gVatRates[0] + ' ' + gVatRates[1], "16 7");
+  EXPECT_EQ(gSettingsBytes[kVatMode], kPricesPlusVat);
+}
+
+}  // namespace
+}  // namespace kob

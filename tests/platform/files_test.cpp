@@ -1,0 +1,110 @@
+#include "platform/files.h"
+
+#include "platform/error.h"
+#include "platform/folders.h"
+#include "platform/lz.h"
+#include "platform/paths.h"
+#include "tests/support/desktop.h"
+
+namespace kob {
+namespace {
+
+namespace fs = std::filesystem;
+using Files = HomeTest;
+
+constexpr Channel kChannel{7};
+
+ErrorNumber ErrorOf(const std::function<void()>& action) {
+  return Succeeds(action) ? ErrorNumber::kNone : LastError();
+}
+
+TEST_F(Files, PathsReachTheHostWhateverTheirCaseOrCharacterSet) {
+  const fs::path file = home / u8"Bücher" / u8"Maß.txt";
+  PutHostBytes(file, "x");
+  const std::string typed = "C:\\Bücher\\Maß.txt"_ansi;
+  for (const std::string& path :
+       {typed, UpperCase(typed), AnsiToOemText(typed), Utf8ToAnsi(file.native()),
+        std::string("c:\\..\\x\\..\\bücher/MAß.TXT"_ansi)}) {
+    EXPECT_EQ(HostPath(path), file) << path;
+  }
+  EXPECT_EQ(ProgramPath(file), typed);
+  EXPECT_EQ(ProgramPath("/usr/lib"), "Z:\\usr\\lib");
+  EXPECT_EQ(ReadablePath(AnsiToOemText(typed)), typed);
+
+  const std::string fresh = "C:\\Größe ü"_ansi;
+  EXPECT_EQ(HostPath(fresh), home / u8"Größe ü");
+  EXPECT_EQ(HostPath(AnsiToOemText(fresh)), home / u8"Größe ü");
+
+  PutHostBytes(home / "a", "");
+  PutHostBytes(home / "A", "");
+  EXPECT_EQ(HostPath("C:\\a"), home / "a");
+  EXPECT_EQ(HostPath("C:\\A"), home / "A");
+}
+
+TEST_F(Files, DisketteDrivesAreFolders) {
+  EXPECT_FALSE(FileExists("A:\\X"));
+  EXPECT_FALSE(fs::exists(home / "KOB-Laufwerk-A"));
+  ReplaceFile("A:\\X", "1");
+  EXPECT_EQ(HostBytes(home / "KOB-Laufwerk-A/X"), "1");
+
+  setenv("KOB_DRIVE_B", (home / "stick").c_str(), 1);
+  EXPECT_EQ(ErrorOf([] { ReplaceFile("B:\\X", "1"); }), ErrorNumber::kDriveNotReady);
+  EXPECT_EQ(ErrorOf([] { ReplaceFile("C:\\none\\X", "1"); }), ErrorNumber::kPathNotFound);
+}
+
+TEST_F(Files, ReadsSeeEveryWriteAcrossTheBlocksOfTheCache) {
+  OpenFile(kChannel, "C:\\F", OpenMode::kOwn);
+  std::string model;
+  for (size_t i = 0; i < 400; ++i) {
+    const std::string bytes(3001, static_cast<char>(i));
+    const size_t offset = i % 3 == 0 ? model.size() : i * 7919 % model.size();
+    WriteAt(kChannel, static_cast<int64_t>(offset), bytes);
+    model.replace(offset, bytes.size(), bytes);
+    SeekFile(kChannel, 0);
+    ASSERT_TRUE(ReadBytes(kChannel, model.size() + 1) == model) << i;
+  }
+  EXPECT_TRUE(HostBytes(home / "F") == model);
+}
+
+TEST_F(Files, AFailedOrAbandonedReplacementLeavesTheOldFile) {
+  PutHostBytes(home / "F", "old");
+  FailNthWrite(1);
+  EXPECT_EQ(ErrorOf([] { ReplaceFile("C:\\F", "new"); }), ErrorNumber::kDiskFull);
+  OpenFile(kChannel, "C:\\F", OpenMode::kReplace);
+  WriteLine(kChannel, "new");
+  CloseAllFiles();
+  EXPECT_EQ(HostBytes(home / "F"), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(home), {}), 1);
+}
+
+TEST_F(Files, CopyingExpandsWhatMscompressPacked) {
+  const std::string source =
+      HostBytes(KOB_SOURCE "/platform/host/files.cpp") + std::string(9000, ' ');
+  PutHostBytes(home / "F", source);
+  Output({"mscompress", home / "F"});
+  const std::string packed = HostBytes(home / "F_");
+  ASSERT_LT(packed.size(), source.size() / 2);
+  EXPECT_EQ(CopyExpanded("C:\\F_", "C:\\G"), std::ssize(source));
+
+  PutHostBytes(home / "CUT_", packed.substr(0, packed.size() / 2));
+  EXPECT_LT(CopyExpanded("C:\\CUT_", "C:\\G"), 0);
+  EXPECT_LT(CopyExpanded("C:\\G", "C:\\g"), 0);
+  FailNthWrite(1);
+  EXPECT_LT(CopyExpanded("C:\\F", "C:\\G"), 0);
+  EXPECT_TRUE(HostBytes(home / "G") == source);
+}
+
+TEST(CharacterSets, ConvertAndComeBack) {
+  EXPECT_STREQ("Überschuß €"_ansi,
+               "\xDC"
+               "berschu\xDF \x80");
+  EXPECT_EQ(AnsiToOemText("äöüÄÖÜß"_ansi), "\x84\x94\x81\x8E\x99\x9A\xE1");
+  for (int byte = 0; byte < 256; ++byte) {
+    const std::string text(1, static_cast<char>(byte));
+    EXPECT_EQ(Utf8ToAnsi(AnsiToUtf8(text)), text);
+    EXPECT_TRUE(byte < 0xA0 || OemToAnsiText(AnsiToOemText(text)) == text) << byte;
+  }
+}
+
+}  // namespace
+}  // namespace kob

@@ -1,0 +1,82 @@
+#include "frame/ui/choosers.h"
+#include "frame/ui/dialog.h"
+#include "frame/ui/help.h"
+#include "platform/alert.h"
+#include "tests/support/books.h"
+
+namespace kob {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Windows = BooksTest;
+
+enum : ControlId { kName = 100, kFirst, kSecond, kList, kOk, kHelp, kCancel };
+
+constexpr Control kControls[] = {
+    Edit(kName, {0, 0, 100, 20}),
+    Radio(kFirst, "&eins", {0, 20, 100, 20}),
+    Radio(kSecond, "&zwei", {0, 40, 100, 20}),
+    ListBox(kList, {0, 60, 100, 60}),
+    DefaultButton(kOk, "&OK", {0, 120, 100, 20}),
+    HelpButton(kHelp, "&Hilfe", {0, 140, 100, 20}),
+    CancelButton(kCancel, "&Abbruch", {0, 160, 100, 20}),
+};
+
+Window OpenTestDialog() { return OpenDialog({"Test", {0, 0, 200, 220}, 16}, kControls); }
+
+TEST_F(Windows, KeysTypedAheadReachEachWindowInTurn) {
+  std::vector<std::string> results;
+  Play(
+      [&] {
+        for (int round = 0; round < 2; ++round) {
+          const Window dialog = OpenTestDialog();
+          RunDialog("", kOk);
+          results.push_back(ControlText(kName));
+          results.push_back(std::to_string(Alert(AlertIcon::kQuestion, "?", 1, "&Ja|&Nein")));
+        }
+      },
+      {Type("Größe\nnzwei\n\n"_ansi)});
+  EXPECT_THAT(results, ElementsAre("Größe"_ansi, "2", "zwei", "1"));
+}
+
+TEST_F(Windows, ADialogWorksByKeyboardAndReportsOnlyWhatTheUserDid) {
+  std::vector<ControlId> events;
+  Play(
+      [&] {
+        const Window dialog = OpenTestDialog();
+        SetControlText(kName, "x");
+        SetChecked(kFirst);
+        SetEntries(kList, {{"a", "b"}});
+        SelectEntry(kList, 0);
+        EXPECT_FALSE(RunDialog("", [&](ControlId id) {
+          events.push_back(id);
+          return Then::kStay;
+        }));
+        EXPECT_FALSE(IsChecked(kFirst));
+        EXPECT_EQ(SelectedEntry(kList), 1);
+      },
+      {Alt('z'), Type("\t"), Press(Key::kDown), Type("\n"), Press(Key::kEscape)});
+  EXPECT_THAT(events, ElementsAre(kSecond, kList, kOk));
+}
+
+TEST_F(Windows, TheFileChooserAnswersOemTextOrNothing) {
+  PutHostBytes(home / u8"Formulare/Grüße.FOR", "x");
+  Play([] { EXPECT_EQ(ChooseFormFile(""), AnsiToOemText("C:\\Formulare\\Grüße.FOR"_ansi)); },
+       {ExpectTitle("Formular ausw"), Type(home.native() + "/Formulare/Grüße.FOR\n"_ansi)});
+  EXPECT_EQ(std::filesystem::current_path(), home / "Formulare");
+  Play([] { EXPECT_EQ(ChooseFormFile("C:\\Formulare\\Alt.FOR"), ""); }, {Press(Key::kEscape)});
+}
+
+TEST_F(Windows, HelpShowsTheTopicOfAKeywordOrSaysThatItCannot) {
+  PutHostBytes(programDir / "KOB_EA.HLP", AnsiToUtf8("@Inhalt\nAlles\n@Währung\n# Geld\n"_ansi));
+  HelpTopic("Währung"_ansi);
+  EXPECT_EQ(HelpText(), "Geld");
+  HelpOnHelp();
+  EXPECT_THAT(HelpText(), HasSubstr("Die Hilfe benutzen"));
+  std::filesystem::remove(programDir / "KOB_EA.HLP");
+  Play(HelpContents, {Answer("Ich kann die Hilfe nicht starten", "Weiter")});
+}
+
+}  // namespace
+}  // namespace kob

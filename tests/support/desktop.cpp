@@ -1,0 +1,145 @@
+#include "tests/support/desktop.h"
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <sstream>
+#include <thread>
+
+#include "frame/base/strings.h"
+
+namespace kob {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kPatience = 30s;
+
+pid_t Spawn(const std::vector<std::string>& command, int output) {
+  std::vector<char*> arguments;
+  for (const std::string& argument : command)
+    arguments.push_back(const_cast<char*>(argument.c_str()));
+  arguments.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  dup2(output, STDOUT_FILENO);
+  execvp(arguments[0], arguments.data());
+  _exit(127);
+}
+
+}  // namespace
+
+Process::Process(const std::vector<std::string>& command) : pid_(Spawn(command, STDOUT_FILENO)) {}
+
+void Process::Signal(int signal) const {
+  if (pid_ > 0) kill(pid_, signal);
+}
+
+void Process::Kill() {
+  Signal(SIGKILL);
+  if (pid_ > 0) waitpid(std::exchange(pid_, 0), nullptr, 0);
+}
+
+int Process::AwaitExit() {
+  int status = 0;
+  Await("the program's end", [&] { return waitpid(pid_, &status, WNOHANG) == pid_; });
+  pid_ = 0;
+  return status;
+}
+
+long Process::ProcessorTicks() const {
+  const std::string status = HostBytes("/proc/" + std::to_string(pid_) + "/stat");
+  const auto fields = Split(std::string_view(status).substr(status.rfind(')') + 2), ' ');
+  return std::stol(std::string(fields.at(11))) + std::stol(std::string(fields.at(12)));
+}
+
+std::string Output(const std::vector<std::string>& command) {
+  int ends[2];
+  if (pipe(ends) != 0) throw std::runtime_error("no pipe");
+  const pid_t pid = Spawn(command, ends[1]);
+  close(ends[1]);
+  std::string output;
+  char buffer[4096];
+  for (ssize_t count; (count = read(ends[0], buffer, sizeof buffer)) > 0;)
+    output.append(buffer, count);
+  close(ends[0]);
+  waitpid(pid, nullptr, 0);
+  return output;
+}
+
+void Await(const std::string& what, const std::function<bool()>& holds) {
+  for (const auto end = std::chrono::steady_clock::now() + kPatience; !holds();) {
+    if (std::chrono::steady_clock::now() > end)
+      throw std::runtime_error("Waited in vain for " + what);
+    std::this_thread::sleep_for(20ms);
+  }
+}
+
+Journey::Journey() {
+  CopyShippedFiles(programDir, true);
+  FixToday(std::nullopt);
+  const std::string display = home / ".display";
+  server_ = std::make_unique<Process>(std::vector<std::string>{
+      "sh", "-c", "exec Xvfb -displayfd 3 -noreset -screen 0 1280x800x24 3>\"$0\" 2>/dev/null",
+      display});
+  Await("the X server", [&] { return HostBytes(display).ends_with('\n'); });
+  setenv("DISPLAY", (':' + ReplaceAll(HostBytes(display), "\n", "")).c_str(), 1);
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  setenv("LOCPATH", KOB_BUILD "/locales", 1);
+  setenv("LC_ALL", "de_DE.UTF-8", 1);
+  for (const char* name : {"WAYLAND_DISPLAY", "SESSION_MANAGER"}) unsetenv(name);
+
+  // The test keyboard takes its layout only once it has been used.
+  Keys("shift");
+  Output({"setxkbmap", "de", "nodeadkeys"});
+  const std::string ready = home / ".ready";
+  windowManager_ = std::make_unique<Process>(std::vector<std::string>{
+      "sh", "-c", "exec openbox --startup \"touch $0\" >/dev/null 2>&1", ready});
+  Await("the window manager", [&] { return std::filesystem::exists(ready); });
+}
+
+void Journey::Keys(const std::string& keys) {
+  std::vector<std::string> command = {"xdotool", "key", "--delay", "0"};
+  for (const std::string_view key : Split(keys, ' ')) command.emplace_back(key);
+  Output(command);
+}
+
+void Journey::Write(const std::string& text) {
+  Output({"xdotool", "type", "--delay", "0", "--", ReplaceAll(text, "\n", "\r")});
+}
+
+std::string Journey::ActiveTitle() {
+  return Output({"sh", "-c", "xdotool getactivewindow getwindowname 2>/dev/null"});
+}
+
+void Journey::AwaitTitle(const std::string& part) {
+  try {
+    Await("the window \"" + part + '"', [&] { return ActiveTitle().find(part) != part.npos; });
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(error.what() + ("; the active one is " + ActiveTitle()));
+  }
+}
+
+std::unique_ptr<Process> Journey::StartProgram() const {
+  return std::make_unique<Process>(std::vector<std::string>{programDir / "KOB_EA.EXE"});
+}
+
+std::unique_ptr<Process> Journey::StartWithDefaultClient() const {
+  auto program = StartProgram();
+  AwaitTitle("Mandantenverwaltung");
+  Keys("Return");
+  AwaitMainWindow();
+  return program;
+}
+
+void Journey::Quit(Process& program) {
+  AwaitMainWindow();
+  Keys("Escape Return");
+  EXPECT_EQ(program.AwaitExit(), 0);
+}
+
+}  // namespace kob
