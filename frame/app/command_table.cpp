@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "books/windows/asset_list.h"
 #include "books/windows/booking_editor.h"
 #include "frame/dialogs/chart.h"
 #include "frame/dialogs/clients.h"
@@ -20,6 +21,7 @@ constexpr std::pair<MenuIndex, Command> kMenuCommandTable[] = {
     // Journale
 
     // Listen
+    {MenuIndex::kAssetList, ShowAssetList},
     {MenuIndex::kChartList, PrintChart},
     {MenuIndex::kClientList, ClientList},
 
