@@ -2,7 +2,9 @@
 // "DTABUCH.KDT". The key of a live record is its own record number.
 #pragma once
 
+#include "books/records/booking_record.h"
 #include "frame/store/fields.h"
+#include "frame/store/number_list.h"
 #include "frame/store/registry.h"
 
 namespace kob {
@@ -46,5 +48,18 @@ bool ReadDtaAccountRecord(int32_t n);
 bool ReadDtaBookingRecord(int32_t n);
 void BlankDtaAccountRecord();
 void BlankDtaBookingRecord();
+
+// Whether a bank could find the account.
+bool HasNumbers(const BankConnection& connection);
+
+// Write the buffer as record n, with n as its key. One that lacks an account number or bank code is
+// declined while it has no key, and asked about while it is new.
+SaveResult SaveDtaAccountRecord(int32_t n);
+SaveResult SaveDtaBookingRecord(int32_t n);
+
+// The live records whose texts contain those of `example`; none for an example without any text.
+// The ordering party, the amount and the date of an order do not count.
+RecordNumberList SearchDtaAccounts(const DtaAccountRecord& example);
+RecordNumberList SearchDtaBookings(const DtaBookingRecord& example);
 
 }  // namespace kob

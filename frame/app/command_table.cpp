@@ -4,6 +4,8 @@
 
 #include "books/windows/asset_list.h"
 #include "books/windows/booking_editor.h"
+#include "books/windows/dta_accounts.h"
+#include "books/windows/dta_lists.h"
 #include "frame/dialogs/chart.h"
 #include "frame/dialogs/clients.h"
 #include "frame/ui/help.h"
@@ -23,9 +25,12 @@ constexpr std::pair<MenuIndex, Command> kMenuCommandTable[] = {
     // Listen
     {MenuIndex::kAssetList, ShowAssetList},
     {MenuIndex::kChartList, PrintChart},
+    {MenuIndex::kDtaAccountList, ShowDtaAccountList},
+    {MenuIndex::kDtaBookingList, ShowDtaBookingList},
     {MenuIndex::kClientList, ClientList},
 
     // DTA
+    {MenuIndex::kDtaAccounts, OpenDtaAccountDialog},
 
     // Formulare
 
