@@ -16,6 +16,11 @@ namespace kob {
 
 inline constexpr std::string_view kDriveLetters = "ABCZ";
 
+std::string JoinPath(std::string_view directory, std::string_view name);
+
+// The text behind the last backslash.
+std::string_view LastPathPart(std::string_view path);
+
 // Throws when the drive is unknown or not ready; the path itself need not exist.
 std::filesystem::path HostPath(std::string_view path);
 

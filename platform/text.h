@@ -69,6 +69,10 @@ constexpr char UpperCase(char c) {
 }
 std::string UpperCase(std::string_view text);
 
+std::string Trim(std::string_view text);
+std::string StripTrailingBlanks(std::string_view text);
+bool IsBlank(std::string_view text);
+
 // The pieces between the separators; an empty text has one empty piece.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "frame/base/strings.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/folders.h"
-#include "platform/paths.h"
 #include "platform/system.h"
+#include "platform/text.h"
 
 namespace kob {
 
@@ -17,14 +16,6 @@ void FindDirectories(std::string_view programDir) {
   gTempDir = EnvironmentValue("TEMP=");
   if (IsBlank(gTempDir)) gTempDir = gProgramDir;
   if (gTempDir.ends_with('\\')) gTempDir.pop_back();
-}
-
-std::string JoinPath(std::string_view directory, std::string_view name) {
-  return std::string(directory).append("\\").append(name);
-}
-
-std::string_view LastPathPart(std::string_view path) {
-  return path.substr(path.find_last_of("\\/") + 1);
 }
 
 bool HoldsFiles(std::string_view directory) {

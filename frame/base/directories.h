@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/paths.h"
+
 namespace kob {
 
 // Set at start-up. Only gWindowsDir ends with a backslash.
@@ -15,11 +17,7 @@ inline std::string gClientDir;    // the current client's books
 
 void FindDirectories(std::string_view programDir);
 
-std::string JoinPath(std::string_view directory, std::string_view name);
 inline std::string TempFilePath(std::string_view name) { return JoinPath(gTempDir, name); }
-
-// The text behind the last backslash.
-std::string_view LastPathPart(std::string_view path);
 
 // Hidden files and subdirectories do not count.
 bool HoldsFiles(std::string_view directory);

@@ -4,16 +4,6 @@
 
 namespace kob {
 
-std::string Trim(std::string_view text) {
-  return StripTrailingBlanks(From(text, text.find_first_not_of(' ')));
-}
-
-std::string StripTrailingBlanks(std::string_view text) {
-  return std::string(text.substr(0, text.find_last_not_of(' ') + 1));
-}
-
-bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == text.npos; }
-
 std::string_view From(std::string_view text, size_t index) {
   return text.substr(std::min(index, text.size()));
 }

@@ -1,4 +1,4 @@
-// Blanks, widths and searching in program text. The character sets and the upper-case rule are in
+// Widths and searching in program text. The character sets, the upper-case rule and trimming are in
 // platform/text.h.
 #pragma once
 
@@ -10,10 +10,6 @@
 namespace kob {
 
 inline constexpr const char* kLineEnd = "\r\n";
-
-std::string Trim(std::string_view text);
-std::string StripTrailingBlanks(std::string_view text);
-bool IsBlank(std::string_view text);
 
 // Unlike substr these never throw: what is not there is left out.
 std::string_view From(std::string_view text, size_t index);

@@ -118,6 +118,14 @@ std::string WithoutTrailingBackslash(std::string path) {
 
 }  // namespace
 
+std::string JoinPath(std::string_view directory, std::string_view name) {
+  return std::string(directory).append("\\").append(name);
+}
+
+std::string_view LastPathPart(std::string_view path) {
+  return path.substr(path.find_last_of("\\/") + 1);
+}
+
 fs::path HostPath(std::string_view path) { return Resolve(path, false); }
 fs::path HostPathForWriting(std::string_view path) { return Resolve(path, true); }
 

@@ -63,6 +63,16 @@ std::string AnsiToOemText(std::string_view ansi) { return Converted(ansi, AnsiTo
 std::string OemToAnsiText(std::string_view oem) { return Converted(oem, OemToAnsi); }
 std::string UpperCase(std::string_view text) { return Converted(text, UpperCase); }
 
+std::string Trim(std::string_view text) {
+  return IsBlank(text) ? "" : StripTrailingBlanks(text.substr(text.find_first_not_of(' ')));
+}
+
+std::string StripTrailingBlanks(std::string_view text) {
+  return std::string(text.substr(0, text.find_last_not_of(' ') + 1));
+}
+
+bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == text.npos; }
+
 std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> pieces;
   for (size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1)) {
