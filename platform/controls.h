@@ -38,7 +38,7 @@ struct Control {
   Rect rect;
   ButtonRole role = ButtonRole::kPlain;
   Align align = Align::kLeft;
-  ControlId opens = kNoControl;  // the button that Enter or a double click in a list presses
+  ControlId opens = kNoControl;  // the button or command of Enter or a double click in a list
   char accessLetter = 0;         // for a control whose caption cannot show one
 };
 

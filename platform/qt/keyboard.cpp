@@ -106,7 +106,8 @@ void PressEnter(Shell& shell, const PlacedControl* focused) {
   if (focused && focused->control.kind == ControlKind::kButton) {
     Press(focused);
   } else if (focused && focused->control.opens != kNoControl) {
-    Press(shell.Find(focused->control.opens));
+    const ControlId opens = focused->control.opens;
+    if (!Press(shell.Find(opens))) PostEvent({EventCode::kControl, shell.id, opens});
   } else {
     Press(shell.Find(ButtonRole::kDefault));
   }
