@@ -6,6 +6,7 @@
 #include "books/windows/booking_editor.h"
 #include "books/windows/dta_accounts.h"
 #include "books/windows/dta_lists.h"
+#include "books/windows/journals.h"
 #include "frame/dialogs/chart.h"
 #include "frame/dialogs/clients.h"
 #include "frame/ui/help.h"
@@ -21,9 +22,13 @@ constexpr std::pair<MenuIndex, Command> kMenuCommandTable[] = {
     {MenuIndex::kChart, ChartDialog},
 
     // Journale
+    {MenuIndex::kBookingJournal, BookingJournal},
+    {MenuIndex::kAccountJournal, AccountJournal},
+    {MenuIndex::kCashBook, CashBook},
 
     // Listen
     {MenuIndex::kAssetList, ShowAssetList},
+    {MenuIndex::kBookingList, BookingJournal},
     {MenuIndex::kChartList, PrintChart},
     {MenuIndex::kDtaAccountList, ShowDtaAccountList},
     {MenuIndex::kDtaBookingList, ShowDtaBookingList},

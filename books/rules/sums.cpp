@@ -1,0 +1,60 @@
+#include "books/rules/sums.h"
+
+#include "frame/base/numbers.h"
+
+namespace kob {
+namespace {
+
+template <class Visit>
+void ForEachBookingIn(const DateFilter& period, Visit visit) {
+  ForEachRecord<BookingRecord>(kBookingFile, [&](int32_t n, const BookingRecord& booking) {
+    if (IsListed(booking) && period.Matches(booking.datum)) visit(n, booking);
+  });
+}
+
+Sums AmountsOf(const BookingRecord& booking) {
+  return {booking.mwst, booking.netto, booking.brutto};
+}
+
+Sums Rounded(const Sums& sums) {
+  return {RoundAmount(sums.vat), RoundAmount(sums.net), RoundAmount(sums.gross)};
+}
+
+Sums operator+(const Sums& a, const Sums& b) {
+  return {a.vat + b.vat, a.net + b.net, a.gross + b.gross};
+}
+
+}  // namespace
+
+Journal CollectJournal(const DateFilter& period, const BookingTest& belongs, BookingOrder order) {
+  std::vector<KeyedRecord> taken;
+  Sums sums;
+  ForEachBookingIn(period, [&](int32_t n, const BookingRecord& booking) {
+    if (!belongs(booking)) return;
+    taken.push_back({BookingSortKey(booking, order), n});
+    sums = sums + AmountsOf(booking);
+  });
+  return {SortedByKey(std::move(taken)), sums};
+}
+
+AccountTotals SumByAccount(const DateFilter& period) {
+  AccountTotals totals;
+  ForEachRecord<AccountRecord>(kAccountFile, [&](int32_t, const AccountRecord& account) {
+    totals.chart.push_back({account, {}});
+  });
+  ForEachBookingIn(period, [&](int32_t, const BookingRecord& booking) {
+    const bool known = booking.konto >= 0 && booking.konto < std::ssize(totals.chart);
+    Sums& sums = known ? totals.chart[booking.konto].sums : totals.unknown;
+    sums = sums + Rounded(AmountsOf(booking));
+  });
+  // Cents are no binary fractions: without this, bookings that cancel out would not give 0.
+  for (AccountTotal& total : totals.chart) total.sums = Rounded(total.sums);
+  totals.unknown = Rounded(totals.unknown);
+  return totals;
+}
+
+bool CountsAsIncome(const AccountRecord& account) {
+  return (account.art & (kIncomeAccount | kAssetAccount)) == kIncomeAccount;
+}
+
+}  // namespace kob
