@@ -212,10 +212,26 @@ void ReadConfig() {
 }
 
 void RevertConfig() {
-  SaveMovedCounters();
+  const double booking = gNextBookingNumber, asset = gNextAssetNumber;
   const Restore keepDate(gPeriodDate);
   SetDefaults();
+  // Numbers that were handed out stay taken, also when the file does not know of them yet.
+  if (gCounters != Counters::kSaved) {
+    gNextBookingNumber = booking;
+    gNextAssetNumber = asset;
+  }
   ReadConfig();
+}
+
+void ChangeSettings(const std::function<bool()>& edit) {
+  const double booking = gNextBookingNumber, asset = gNextAssetNumber;
+  while (edit()) {
+    if (Succeeds(WriteConfig)) return;
+    Tell(Message::kNotSaved);
+  }
+  gNextBookingNumber = booking;
+  gNextAssetNumber = asset;
+  RevertConfig();
 }
 
 int32_t ClaimNumber(double& counter, int32_t number) {

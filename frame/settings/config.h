@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@ void ReadConfig();
 
 // Drops every change since the file was last written: what cancelling a settings window does.
 void RevertConfig();
+
+// Serves a settings window. `edit` changes the settings and answers whether the user confirmed. It
+// runs again when they could not be saved, so in the end they are either in the file or dropped.
+void ChangeSettings(const std::function<bool()>& edit);
 
 // The file's text from the settings and back; the latter throws on damage.
 std::string ConfigText();
