@@ -7,8 +7,13 @@
 #include "books/windows/dta_accounts.h"
 #include "books/windows/dta_lists.h"
 #include "books/windows/journals.h"
+#include "frame/dialogs/about_box.h"
+#include "frame/dialogs/backup.h"
 #include "frame/dialogs/chart.h"
+#include "frame/dialogs/client_data.h"
 #include "frame/dialogs/clients.h"
+#include "frame/dialogs/settings_dialogs.h"
+#include "frame/dialogs/settings_masks.h"
 #include "frame/ui/help.h"
 
 namespace kob {
@@ -16,6 +21,9 @@ namespace {
 
 constexpr std::pair<MenuIndex, Command> kMenuCommandTable[] = {
     // Datei
+    {MenuIndex::kDeleteData, DeleteDataDialog},
+    {MenuIndex::kBackup, BackupCommand},
+    {MenuIndex::kBackupSettings, BackupSettingsDialog},
 
     // Buchungen
     {MenuIndex::kBookings, BookingDialog},
@@ -41,6 +49,10 @@ constexpr std::pair<MenuIndex, Command> kMenuCommandTable[] = {
 
     // Einstellungen
     {MenuIndex::kClients, ClientDialog},
+    {MenuIndex::kCurrency, CurrencyDialog},
+    {MenuIndex::kVatRates, VatDialog},
+    {MenuIndex::kGeneralSettings, GeneralSettingsDialog},
+    {MenuIndex::kInputForms, InputFormsDialog},
 
     // ?
     {MenuIndex::kHelp, HelpContents},
@@ -48,6 +60,8 @@ constexpr std::pair<MenuIndex, Command> kMenuCommandTable[] = {
     {MenuIndex::kIntroduction, HelpWorkingWith},
     {MenuIndex::kBookingIntroduction, HelpBookingIntro},
     {MenuIndex::kDepreciationIntroduction, HelpDepreciation},
+    {MenuIndex::kDataOverview, DataOverview},
+    {MenuIndex::kAbout, AboutBox},
 };
 
 }  // namespace

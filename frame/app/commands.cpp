@@ -4,6 +4,7 @@
 #include "frame/app/command_table.h"
 #include "frame/base/directories.h"
 #include "frame/base/strings.h"
+#include "frame/dialogs/backup.h"
 #include "frame/settings/config.h"
 #include "frame/ui/main_window.h"
 
@@ -61,8 +62,9 @@ bool CommandDispatcher(MenuIndex command) {
   gOrderKind = OrderKind::kOrders;
   DrainEvents();
   EnableMainMenu(true);
-  gStatusText = kReadyText;
   RepaintMainWindow();
+  if (succeeded && gAutoBackupOn) AutoBackupCheck();
+  ShowStatus(kReadyText);
   ReleaseNetworkLock();
   return succeeded;
 }

@@ -18,6 +18,11 @@ void FindDirectories(std::string_view programDir) {
   if (gTempDir.ends_with('\\')) gTempDir.pop_back();
 }
 
+std::string WithTrailingBackslash(std::string directory) {
+  if (!directory.ends_with('\\')) directory += '\\';
+  return directory;
+}
+
 bool HoldsFiles(std::string_view directory) {
   return std::ranges::count(ListDirectory(directory), EntryKind::kFile, &DirectoryEntry::kind) > 0;
 }

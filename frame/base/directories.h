@@ -19,6 +19,8 @@ void FindDirectories(std::string_view programDir);
 
 inline std::string TempFilePath(std::string_view name) { return JoinPath(gTempDir, name); }
 
+std::string WithTrailingBackslash(std::string directory);
+
 // Hidden files and subdirectories do not count.
 bool HoldsFiles(std::string_view directory);
 

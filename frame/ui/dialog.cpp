@@ -23,6 +23,19 @@ bool RunDialog(std::string_view helpTopic, ControlId ok) {
   return RunDialog(helpTopic, [ok](ControlId id) { return id == ok ? Then::kClose : Then::kStay; });
 }
 
+void AwaitOk(const char* caption, Size button) {
+  constexpr ControlId kOk = 100;
+  const Size client = ClientSize();
+  const Rect place{(client.width - button.width) / 2, client.height - 3 * kLineHeight, button.width,
+                   button.height};
+  AddControls({{CancelButton(kOk, caption, place)}});
+  FocusControl(kOk);
+  for (;;) {
+    const EventBlock event = NextEvent();
+    if (event.code == EventCode::kControl || event.key == Key::kEnter) return;
+  }
+}
+
 int CheckedAmong(ControlId first, int count) {
   int index = 0;
   while (index < count - 1 && !IsChecked(first + index)) ++index;

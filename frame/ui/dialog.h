@@ -17,6 +17,9 @@ bool RunDialog(std::string_view helpTopic, const std::function<Then(ControlId)>&
 // For a dialog in which nothing happens until `ok` is pressed.
 bool RunDialog(std::string_view helpTopic, ControlId ok);
 
+// Serves a window that only shows something, until its one button, Enter or Esc is pressed.
+void AwaitOk(const char* caption, Size button);
+
 // Which of the `count` buttons from `first` on is checked, counted from 0; the last when none is.
 int CheckedAmong(ControlId first, int count);
 

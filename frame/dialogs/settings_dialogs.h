@@ -1,0 +1,9 @@
+// The settings that are edited in a dialog: booking texts and logo, currency, printers.
+#pragma once
+
+namespace kob {
+
+void InputFormsDialog();
+void CurrencyDialog();
+
+}  // namespace kob
