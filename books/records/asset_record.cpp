@@ -1,6 +1,8 @@
 #include "books/records/asset_record.h"
 
 #include "frame/base/dates.h"
+#include "frame/base/strings.h"
+#include "frame/settings/config.h"
 
 namespace kob {
 
@@ -15,6 +17,32 @@ void BlankAssetRecord() {
   gAssetRec.nummer = kFreeKey;
   gAssetRec.adatum = TodayText();
   gAssetRec.reservedAccount = kNoRecord;
+}
+
+SaveResult SaveAssetRecord(int32_t n) {
+  const bool nearlyEmpty = IsBlank(gAssetRec.bezeichnung) || gAssetRec.wert == 0;
+  gAbortFlag = gRecordBlank && nearlyEmpty && !Ask(Message::kNearlyEmpty);
+  if (gAbortFlag) return SaveResult::kDeclined;
+  // Unlike a booking, an asset may have the number 0.
+  if (gAssetRec.nummer != 0) gAssetRec.nummer = ClaimNumber(gNextAssetNumber, gAssetRec.nummer);
+  gAbortFlag = !Succeeds(SaveMovedCounters);
+  if (gAbortFlag) Tell(Message::kNotSaved);
+  if (gAbortFlag || !WriteRecordOrTell(kAssetFile, n, gAssetRec)) return SaveResult::kFailed;
+  gRecordBlank = false;
+  return SaveResult::kSaved;
+}
+
+RecordNumberList SearchAssets(const AssetRecord& example) {
+  const std::string description = Trim(example.bezeichnung), remark = Trim(example.bemerkung);
+  if (description.empty() && remark.empty()) return {};
+  RecordNumberList hits;
+  ForEachRecord<AssetRecord>(kAssetFile, [&](int32_t n, const AssetRecord& asset) {
+    if (asset.nummer != kFreeKey && ContainsIgnoringCase(asset.bezeichnung, description) &&
+        ContainsIgnoringCase(asset.bemerkung, remark)) {
+      hits.push_back(n);
+    }
+  });
+  return hits;
 }
 
 }  // namespace kob

@@ -1,7 +1,9 @@
 // The client's fixed assets in "AfA.KDT".
 #pragma once
 
+#include "books/records/booking_record.h"
 #include "frame/store/fields.h"
+#include "frame/store/number_list.h"
 #include "frame/store/registry.h"
 
 namespace kob {
@@ -36,5 +38,14 @@ inline bool gRecordBlank = true;  // the buffer holds an asset that was never sa
 // Gives a new asset and false for a number outside the file, a free or an unreadable record.
 bool ReadAssetRecord(int32_t n);
 void BlankAssetRecord();
+inline int32_t CountAssetRecords() { return RecordCount(kAssetFile); }
+
+// Writes the buffer as record n. An asset without a number takes the next one; a new one without a
+// description or a value is asked about.
+SaveResult SaveAssetRecord(int32_t n);
+
+// The live assets that contain the description and the remark of `example`; none when both are
+// empty.
+RecordNumberList SearchAssets(const AssetRecord& example);
 
 }  // namespace kob

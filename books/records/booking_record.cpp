@@ -84,6 +84,16 @@ SaveResult AppendBooking(double vat, double net, std::string_view text, std::str
   return result;
 }
 
+void WithdrawLastBooking() {
+  OpenBookingFile();
+  const int32_t last = CountBookingRecords() - 1;
+  BookingRecord booking;
+  ReadRecord(kBookingFile, last, booking);
+  booking.nummer = kFreeKey;
+  WriteRecord(kBookingFile, last, booking);
+  CloseFile(kBookingFile.channel);
+}
+
 int32_t BookingSortKey(const BookingRecord& booking, BookingOrder order) {
   if (order == BookingOrder::kByDate) return DateSortKey(booking.datum);
   return order == BookingOrder::kByAccount ? booking.konto : 0;

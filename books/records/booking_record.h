@@ -58,6 +58,10 @@ SaveResult StoreBookingFromDialog(int32_t n);
 SaveResult AppendBooking(double vat, double net, std::string_view text, std::string_view date,
                          int32_t account, int32_t moneyAccount);
 
+// Frees the booking appended last, for a caller that could not record having made it. Throws when
+// it cannot.
+void WithdrawLastBooking();
+
 // What the booking sorts by in that order.
 int32_t BookingSortKey(const BookingRecord& booking, BookingOrder order);
 

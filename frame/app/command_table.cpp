@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "books/windows/asset_list.h"
+#include "books/windows/asset_register.h"
 #include "books/windows/booking_editor.h"
 #include "books/windows/dta_accounts.h"
 #include "books/windows/dta_lists.h"
@@ -27,6 +28,7 @@ constexpr std::pair<MenuIndex, Command> kMenuCommandTable[] = {
 
     // Buchungen
     {MenuIndex::kBookings, BookingDialog},
+    {MenuIndex::kAssets, AssetRegister},
     {MenuIndex::kChart, ChartDialog},
 
     // Journale

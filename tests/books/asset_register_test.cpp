@@ -1,0 +1,286 @@
+#include "books/records/asset_record.h"
+#include "books/windows/asset_mask.h"
+#include "frame/app/commands.h"
+#include "frame/settings/config.h"
+#include "frame/ui/button_rows.h"
+#include "tests/support/books.h"
+
+namespace kob {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kEditItem = 26;
+constexpr ControlId kSalePrice = 100, kSaleDate = 105, kSaleAccounts = 110, kSaleMoney = 112;
+constexpr ControlId kEditPlan = 100, kEditBooked = 101, kEditVatBooked = 107, kEditPrice = 110;
+
+const std::string kWipe(12, '\b');
+
+class Assets : public BooksTest {
+ protected:
+  static void Edit(std::vector<Step> steps) {
+    steps.push_back(Press(Key::kEscape));
+    Play(FromMenu(MenuIndex::kAssets), steps);
+  }
+
+  // 1000 over four years, with 1995 and 1996 due.
+  static AssetRecord Asset(int32_t number, std::string_view name = "Drucker",
+                           std::string_view remark = "") {
+    BlankAssetRecord();
+    gAssetRec.nummer = number;
+    gAssetRec.bezeichnung = name;
+    gAssetRec.bemerkung = remark;
+    gAssetRec.wert = 1000;
+    gAssetRec.adatum = "15.08.1995";
+    gAssetRec.dauer = 4;
+    gAssetRec.buchkonto = kDepreciation;
+    gAssetRec.mwstkonto = kGoods;
+    gAssetRec.gegenkonto = kBank;
+    return gAssetRec;
+  }
+
+  void PutAssets(const std::vector<AssetRecord>& assets) {
+    PutHostRecords(clientDir / kAssetFileName, assets);
+    gNextAssetNumber = 10;
+  }
+  std::vector<AssetRecord> Stored() const {
+    return HostRecords<AssetRecord>(clientDir / kAssetFileName);
+  }
+  std::vector<std::string> StoredNames() const {
+    std::vector<std::string> names;
+    for (const AssetRecord& asset : Stored()) {
+      names.push_back(std::to_string(asset.nummer) + ' ' + asset.bezeichnung.str());
+    }
+    return names;
+  }
+  std::vector<std::string> BookedTexts() const {
+    std::vector<std::string> texts;
+    for (const BookingRecord& booking : HostRecords<BookingRecord>(clientDir / kBookingFileName)) {
+      const std::string text = booking.buchungstext.str();
+      if (IsListed(booking) && text.starts_with("AfA")) texts.push_back(text);
+    }
+    return texts;
+  }
+
+  // The texts of the bookings that the first asset's marks stand for.
+  std::vector<std::string> MarkedTexts() const {
+    const AssetRecord asset = Stored().at(0);
+    std::vector<std::string> texts;
+    if (asset.status.Has(kAssetVatBooked)) texts.push_back("AfA Nr.5 MwSt");
+    for (int k = 0; k < 32; ++k) {
+      if (asset.bookedYears >> k & 1) texts.push_back("AfA Nr.5 AfA " + std::to_string(1995 + k));
+    }
+    if (asset.status.Has(kAssetSold)) texts.push_back("AfA Nr.5 Verkauf ");
+    return texts;
+  }
+
+  static Step First() { return Press(Key::kF2); }
+  static Step ConfirmBooking() { return Answer("alle Angaben", "Ja"); }
+  static Step ConfirmSale() { return Answer("AFA-Artikel verkaufen", "Ja"); }
+  static Step NothingDue() { return Answer("heutigen Datum", "Abbruch"); }
+  static Step ExpectRecord(int n) { return ExpectTitle('[' + std::to_string(n) + ". Datensatz]"); }
+
+  // Presses `button` and answers every question with yes, the n-th write failing. Answers whether
+  // there were that many.
+  bool RunWithFailingWrite(ControlId button, int n);
+};
+
+TEST_F(Assets, AnAssetIsBookedOnceWithWhatTheControlsShow) {
+  Edit({Type("\n2*5000,0\n" + kWipe + "1.3.93\n1\n5\nlieferwagen\n"),
+        Choose(kAssetVatAccountBox, 2), Choose(kAssetAccountBox, 4),
+        Choose(kAssetMoneyAccountBox, 2), Choose(kAssetRateBox, 1), Alt('d'),
+        Click(kBookAssetButton), Answer("alle Angaben", "Nein"), Click(kBookAssetButton),
+        ConfirmBooking(),
+        [] {
+          EXPECT_THAT(
+              ControlEntries(kAssetPlanList),
+              ElementsAre("1993 d 3000.00\t(X)", "1994 d 2100.00\t(X)", "1995 l 1633.33\t(X)",
+                          "1996 l 1633.34\t(X)", "1997 l 1632.33\t(_)"));
+        },
+        Click(kBookAssetButton), ConfirmBooking(), NothingDue()});
+  FixToday(Date{2, 1, 1997});
+  Edit({First(), Click(kBookAssetButton), ConfirmBooking()});
+  EXPECT_THAT(StoredBookings(),
+              ElementsAre("1 01.03.1993 4/1 0+700=700 AfA Nr.1 MwSt",
+                          "2 01.03.1993 6/-1 3000+0=3000 AfA Nr.1 AfA 1993",
+                          "3 01.03.1994 6/-1 2100+0=2100 AfA Nr.1 AfA 1994",
+                          "4 01.03.1995 6/-1 1633.33+0=1633.33 AfA Nr.1 AfA 1995",
+                          "5 01.03.1996 6/-1 1633.34+0=1633.34 AfA Nr.1 AfA 1996",
+                          "6 01.03.1997 6/-1 1632.33+0=1632.33 AfA Nr.1 AfA 1997"));
+}
+
+TEST_F(Assets, UntouchedChoicesAreSavedAsShownAndBadInputIsRefused) {
+  Edit({Click(kAcceptButton), Answer("fast leer", "Nein"), Click(kBookAssetButton),
+        Answer("fast leer", "Nein"), Type("50\n100\n" + kWipe + "31.2.1995\n"),
+        Answer("Datum", "Abbruch"), Type("\n4\n"), Press(Key::kUp), Type("\b31\n"),
+        Answer("30 Jahre", "OK"), Type("regal"), Click(kAcceptButton), ExpectRecord(1)});
+  ASSERT_THAT(StoredNames(), ElementsAre("50 Regal"));
+  const AssetRecord asset = Stored()[0];
+  EXPECT_EQ(asset.adatum.str(), "15.03.1996");
+  EXPECT_THAT((std::vector<int>{asset.dauer, asset.buchkonto, asset.mwstkonto, asset.gegenkonto}),
+              ElementsAre(4, kSales, kSales, kCash));
+  RevertConfig();
+  EXPECT_EQ(gNextAssetNumber, 51);
+}
+
+TEST_F(Assets, OnlyRealChangesToABookedAssetAreWarnedOf) {
+  AssetRecord asset = Asset(5);
+  asset.wert = 1000.125;
+  asset.status = kAssetVatBooked;
+  PutAssets({asset});
+  const Step warned = Answer("per Hand", "OK");
+  Edit({First(), Type("\n\n\n\n\n neu\n\n"), Alt('l'), Choose(kAssetRateBox, 0), Alt('d'), warned,
+        Choose(kAssetAccountBox, 0), warned, Type("\n\n\b4\n"), warned, Type("1\n"), warned,
+        Press(Key::kF5)});
+  EXPECT_EQ(Stored()[0].wert, 1000.125);
+  EXPECT_EQ(Stored()[0].adatum.str(), "15.08.1994");
+}
+
+TEST_F(Assets, CopiesDeletesClearsSearchesAndLists) {
+  AssetRecord booked = Asset(2, "Bürostuhl"_ansi, "Keller");
+  booked.bookedYears = 3;
+  PutAssets({Asset(1), booked, Asset(3, "Stuhl", "Laden")});
+  Edit({Click(kSearchButton),
+        ExpectRecord(3),
+        Type("\n\n\n\n\nstuhl\nLAD"),
+        Click(kSearchButton),
+        ExpectRecord(2),
+        Click(kDeleteButton),
+        Answer("schen", "Ja"),
+        Press(Key::kF4),
+        ExpectRecord(1),
+        Click(kCopyButton),
+        Answer("kopieren", "Ja"),
+        ExpectRecord(3),
+        First(),
+        Click(kClearButton),
+        Click("Ja"),
+        Press(Key::kF7),
+        Type("\n\n\n\n\nSTUHL"),
+        Click(kSearchButton),
+        ExpectTitle("Anlagenliste"),
+        Press(Key::kDown),
+        Type("\n"),
+        ExpectRecord(3)});
+  EXPECT_THAT(StoredNames(), ElementsAre("11 ", "2 Bürostuhl"_ansi, "-1 ", "10 Bürostuhl"_ansi));
+  EXPECT_EQ(Stored()[3].bookedYears, 3u);
+
+  gLayoutAssets = "[1][20]Af_Bezeichnung[20]Af_Buchkonto";
+  Play(FromMenu(MenuIndex::kAssetList), {ExpectText("4830"), Press(Key::kEscape)});
+}
+
+TEST_F(Assets, APictureMustFitItsFieldAndCancellingRemovesIt) {
+  const std::string fitting = std::string(39, 'b') + ".BMP", tooLong = 'b' + fitting;
+  for (const std::string& name : {fitting, tooLong}) PutHostBytes(home / name, "no bitmap");
+  PutAssets({Asset(5)});
+  const auto choose = [&](const std::string& name) { return Type((home / name).string() + '\n'); };
+  Edit({First(), ExpectText("noch kein Bild"), Alt('w'), choose(fitting), Type("\n\n"), Alt('w'),
+        choose(tooLong), Press(Key::kF5)});
+  EXPECT_EQ(Stored()[0].picture.str(), "C:\\" + fitting);
+  EXPECT_EQ(TakeBeepCount(), 2);  // for the damaged picture, and for the long path
+  Edit({First(), Alt('w'), Press(Key::kEscape), ExpectText("noch kein Bild"), Press(Key::kF5)});
+  EXPECT_EQ(Stored()[0].picture.str(), "");
+}
+
+TEST_F(Assets, ASaleEndsTheDepreciationButNotTheVat) {
+  PutAssets({Asset(5)});
+  Edit({First(), Click(kSellAssetButton), ExpectText("812.50"), Fill(kSalePrice, "800,50"),
+        Fill(kSaleDate, "30.2.96\n"), Answer("Datum", "Abbruch"),
+        [] { EXPECT_EQ(ControlText(kSaleDate), "15.03.1996"); }, Fill(kSaleDate, "1.3.96"),
+        Choose(kSaleAccounts, 1), Choose(kSaleMoney, 1), Alt('b'),
+        Answer("AFA-Artikel verkaufen", "Nein"), Alt('b'), ConfirmSale(), Click(kSellAssetButton),
+        Answer("verkauft gebucht", "Abbruch")});
+  for (int time = 0; time < 2; ++time) {
+    Edit(
+        {First(), Click(kBookAssetButton), ConfirmBooking(), Answer("schon verkaufen", "Abbruch")});
+  }
+  EXPECT_THAT(StoredBookings(),
+              ElementsAre("1 01.03.1996 3/0 800.5+120.08=920.58 AfA Nr.5 Verkauf ",
+                          "2 15.08.1995 4/1 0+150=150 AfA Nr.5 MwSt"));
+  EXPECT_EQ(Stored()[0].vwert, 800.5);
+  EXPECT_EQ(Stored()[0].vdatum.str(), "01.03.1996");
+}
+
+TEST_F(Assets, MarksSetByHandAreSavedOnceConfirmed) {
+  PutAssets({Asset(5)});
+  Edit({First(), PickMenuItem(kEditItem), Choose(kEditPlan, 3), Alt('g'), Choose(kEditPlan, 2),
+        [] { EXPECT_TRUE(IsChecked(kEditBooked)); }, Alt('n'), Alt('d'), Click(kEditVatBooked),
+        Alt('o'), Answer("Status", "Nein"), Alt('o'), Answer("Status", "Ja"),
+        PickMenuItem(kEditItem), Alt('o')});
+  EXPECT_THAT(MarkedTexts(),
+              ElementsAre("AfA Nr.5 MwSt", "AfA Nr.5 AfA 1995", "AfA Nr.5 AfA 1996"));
+  EXPECT_TRUE(Stored()[0].abschreibung.Has(kDecliningBalance));
+  EXPECT_THAT(StoredBookings(), IsEmpty());
+}
+
+TEST_F(Assets, CancellingTheEditDialogKeepsOnlyTheMarksOfWhatWasBooked) {
+  PutAssets({Asset(5)});
+  Edit({First(), PickMenuItem(kEditItem), Alt('g'), Alt('d'), Alt('b'), ConfirmBooking(), Alt('b'),
+        ConfirmBooking(), NothingDue(), Alt('k'), Fill(kSalePrice, "7\n"), ConfirmSale(),
+        [] { EXPECT_EQ(ControlText(kEditPrice), "7.00"); }, Alt('n'), Alt('v'), Alt('a'),
+        [&] { EXPECT_EQ(MarkedTexts(), BookedTexts()); }, Press(Key::kF5)});
+  EXPECT_THAT(BookedTexts(),
+              ElementsAre("AfA Nr.5 MwSt", "AfA Nr.5 AfA 1996", "AfA Nr.5 Verkauf "));
+  EXPECT_EQ(MarkedTexts(), BookedTexts());
+  EXPECT_FALSE(Stored()[0].abschreibung.Has(kDecliningBalance));
+}
+
+TEST_F(Assets, NothingIsBookedWithoutADateOrAnAccount) {
+  AssetRecord undated = Asset(5);
+  undated.adatum = "im Mai";
+  PutAssets({undated, Asset(6)});
+  PutHostRecords<AccountRecord>(clientDir / kAccountFileName, {TestChart()[kCash]});
+  Edit({First(), Click(kBookAssetButton), Answer("Datum", "Abbruch"), Press(Key::kF5),
+        Click(kBookAssetButton), ConfirmBooking(), Answer("kein Buchkonto", "Abbruch")});
+  EXPECT_THAT(StoredBookings(), IsEmpty());
+  PutHostBytes(clientDir / kAccountFileName, "");
+  Play(FromMenu(MenuIndex::kAssets), {});
+}
+
+bool Assets::RunWithFailingWrite(ControlId button, int n) {
+  std::vector<Step> opening{Click(button), First()};
+  bool told = false;
+  SetIdleHook([&] {
+    if (opening.size() == 1) FailNthWrite(n);
+    if (!opening.empty()) {
+      opening.back()();
+      return opening.pop_back();
+    }
+    told |= TopWindowText().find("nicht speichern") != std::string::npos;
+    if (!ClickButton("Ja") && (told || !ClickButton("Buchen"))) InjectKey(Key::kEscape);
+  });
+  told |= !CommandDispatcher(MenuIndex::kAssets);  // whose caller reports a failure
+  SetIdleHook(nullptr);
+  const bool failed = n > 0 && !WriteFailurePending();
+  FailNthWrite(0);
+  EXPECT_EQ(told, failed);
+  return failed;
+}
+
+TEST_F(Assets, WhicheverWriteFailsMarksAndBookingsAgreeAndNothingIsBookedTwice) {
+  const std::pair<ControlId, std::vector<std::string>> commands[] = {
+      {kBookAssetButton, {"AfA Nr.5 MwSt", "AfA Nr.5 AfA 1995", "AfA Nr.5 AfA 1996"}},
+      {kSellAssetButton, {"AfA Nr.5 Verkauf "}},
+  };
+  const BookingRecord earlier = Booking(1, "01.01.1996", kSales, 100, 15);
+  for (const auto& [button, all] : commands) {
+    int n = 0;
+    for (bool failed = true; failed;) {
+      SCOPED_TRACE("button " + std::to_string(button) + ", write " + std::to_string(++n));
+      PutAssets({Asset(5), Asset(6)});
+      PutBookings({earlier});
+      failed = RunWithFailingWrite(button, n);
+      EXPECT_EQ(MarkedTexts(), BookedTexts());
+      RunWithFailingWrite(button, 0);
+      EXPECT_EQ(BookedTexts(), all);
+      EXPECT_EQ(MarkedTexts(), all);
+      EXPECT_EQ(StoredBookings().at(0), Describe({earlier}).at(0));
+      EXPECT_EQ(BytesOf(Stored().at(1)), BytesOf(Asset(6)));
+    }
+    EXPECT_GT(n, 3 * std::ssize(all));  // the counter, the booking and the mark of each
+  }
+}
+
+}  // namespace
+}  // namespace kob
