@@ -31,13 +31,14 @@ std::string Output(const std::vector<std::string>& command);
 void Await(const std::string& what, const std::function<bool()>& holds);
 
 class Journey : public HomeTest {
- protected:
-  Journey();
-
+ public:
   static void Keys(const std::string& keys);   // in xdotool's names, separated by blanks
   static void Write(const std::string& text);  // without delay; "\n" is Enter
   static std::string ActiveTitle();
   static void AwaitTitle(const std::string& part);
+
+ protected:
+  Journey();
 
   std::unique_ptr<Process> StartProgram() const;
   // The first start: chooses the default client, and waits for the main window.

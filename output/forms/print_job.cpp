@@ -1,0 +1,56 @@
+#include "output/forms/print_job.h"
+
+#include <functional>
+
+#include "output/forms/interpreter.h"
+#include "output/forms/print_progress.h"
+#include "output/forms/renderer.h"
+#include "platform/error.h"
+
+namespace kob {
+namespace {
+
+void Render(std::string_view text, PrintDocument& document) {
+  FormRenderer(text, document.PageHeight(), [&](Page page) {
+    document.Add(std::move(page));
+    CountPrintedPage();
+  });
+}
+
+void PrintFormCopies(PrintDocument& document, std::string_view form) {
+  const std::optional<PrintList> list = ReadPrintList();
+  for (int run = 0; run < document.Runs() && !gAbortFlag; ++run) {
+    FormInterpreter(OutputMode::kPrint, form, list,
+                    [&](std::string_view pass) { Render(pass, document); });
+  }
+}
+
+bool RunJob(PrinterSlot& printer, std::string_view documentName,
+            const std::function<void(PrintDocument&)>& fill) {
+  const auto document = PrintDialog(printer.deviceNames, printer.deviceMode, documentName);
+  if (!document) return false;
+  gAbortFlag = false;
+  const Window progress = PrintProgressDialog();
+  fill(*document);
+  if (!gAbortFlag && !Succeeds([&] { document->Finish(); })) AbortWithError(0);
+  return !gAbortFlag;
+}
+
+}  // namespace
+
+bool PrintFormJob(PrinterSlot& printer, std::string_view documentName, std::string_view formFile) {
+  const std::optional<std::string> form = LoadForm(formFile);
+  return form && RunJob(printer, documentName,
+                        [&](PrintDocument& document) { PrintFormCopies(document, *form); });
+}
+
+bool PrintEditorText(std::string_view text) {
+  return RunJob(gPrinterStandard, "KOB-Faktura-Text",
+                [&](PrintDocument& document) { Render(text, document); });
+}
+
+void ChoosePrinter(PrinterSlot& printer) {
+  PrinterSetupDialog(printer.deviceNames, printer.deviceMode);
+}
+
+}  // namespace kob
