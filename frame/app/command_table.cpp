@@ -25,6 +25,7 @@ constexpr std::pair<MenuIndex, Command> kMenuCommandTable[] = {
     {MenuIndex::kDeleteData, DeleteDataDialog},
     {MenuIndex::kBackup, BackupCommand},
     {MenuIndex::kBackupSettings, BackupSettingsDialog},
+    {MenuIndex::kPrinterSetup, PrinterSetupDialog},
 
     // Buchungen
     {MenuIndex::kBookings, BookingDialog},

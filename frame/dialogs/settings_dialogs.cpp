@@ -1,11 +1,15 @@
 #include "frame/dialogs/settings_dialogs.h"
 
+#include <algorithm>
+
+#include "frame/base/numbers.h"
 #include "frame/base/strings.h"
 #include "frame/settings/config.h"
 #include "frame/settings/settings.h"
 #include "frame/ui/choosers.h"
 #include "frame/ui/dialog.h"
 #include "frame/ui/main_window.h"
+#include "output/forms/print_job.h"
 #include "platform/paths.h"
 
 namespace kob {
@@ -43,6 +47,29 @@ constexpr Control kCurrencyControls[] = {
     CancelButton(kCurrencyCancel, "&Abbruch", {180, 120, 64, 32}),
 };
 
+enum : ControlId {
+  kPrinterOk = 100,
+  kStandardPrinter,
+  kFormPrinter = 104,
+  kSetUp,
+  kPrinterHelp,
+  kPrinterCancel,
+  kStandardCopies = 109,
+  kFormCopies = 112,
+};
+
+constexpr Control kPrinterControls[] = {
+    GroupBox("Druckerwahl                           Kopien", {50, 5, 245, 145}),
+    Radio(kStandardPrinter, "&Standarddrucker", {70, 30, 160, 25}),
+    Radio(kFormPrinter, "&Formulardrucker", {70, 90, 160, 25}),
+    Edit(kStandardCopies, {240, 30, 40, 24}),
+    Edit(kFormCopies, {240, 90, 40, 24}),
+    Button(kSetUp, "&Einrichtung", {65, 155, 215, 30}),
+    DefaultButton(kPrinterOk, "&Übernehmen"_ansi, {25, 230, 85, 30}),
+    HelpButton(kPrinterHelp, "&Hilfe", {145, 230, 75, 30}),
+    CancelButton(kPrinterCancel, "&Abbruch", {250, 230, 75, 30}),
+};
+
 void ShowLogoName() {
   SetControlText(kLogo, ReplaceAll(ReadablePath(gInputFormTexts[kLogoFile]), "&", "&&"));
 }
@@ -57,6 +84,20 @@ Then HandleInputFormsControl(ControlId id) {
   for (int k = 0; k < kStandardTextCount; ++k) {
     gSettingsTexts[kFirstStandardText + k] = ControlText(kFirstText + k);
   }
+  return Then::kClose;
+}
+
+uint8_t TypedCopies(ControlId edit) {
+  constexpr int kMostCopies = 99;
+  return static_cast<uint8_t>(std::clamp(WholeValue(ControlText(edit)), 1, kMostCopies));
+}
+
+Then HandlePrinterControl(ControlId id) {
+  if (id == kSetUp) ChoosePrinter(IsChecked(kStandardPrinter) ? gPrinterStandard : gPrinterForm);
+  if (id != kPrinterOk) return Then::kStay;
+  gSettingsBytes[kStandardPrinterCopies] = TypedCopies(kStandardCopies);
+  gSettingsBytes[kFormPrinterCopies] = TypedCopies(kFormCopies);
+  gSettingsBytes[kSlot1Copies] = gSettingsBytes[kSlot2Copies] = 1;
   return Then::kClose;
 }
 
@@ -83,6 +124,14 @@ void CurrencyDialog() {
     gSettingsTexts[kCurrencyText] = ControlText(kCurrency);
     return true;
   });
+}
+
+void PrinterSetupDialog() {
+  const Window dialog = OpenDialog({"Druckereinrichtung", {70, 5, 357, 302}, 13}, kPrinterControls);
+  SetChecked(kStandardPrinter);
+  SetControlText(kStandardCopies, std::to_string(gSettingsBytes[kStandardPrinterCopies]));
+  SetControlText(kFormCopies, std::to_string(gSettingsBytes[kFormPrinterCopies]));
+  ChangeSettings([] { return RunDialog("Drucker einrichten", HandlePrinterControl); });
 }
 
 }  // namespace kob

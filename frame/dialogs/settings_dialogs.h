@@ -5,5 +5,6 @@ namespace kob {
 
 void InputFormsDialog();
 void CurrencyDialog();
+void PrinterSetupDialog();
 
 }  // namespace kob

@@ -4,14 +4,18 @@
 #include "frame/dialogs/settings_masks.h"
 #include "frame/settings/config.h"
 #include "frame/ui/main_window.h"
+#include "output/forms/print_job.h"
 #include "tests/support/books.h"
+#include "tests/support/desktop.h"
+#include "tests/support/printing.h"
 
 namespace kob {
 namespace {
 
 using testing::ElementsAre;
 
-constexpr ControlId kLogoButton = 115, kLastStandardText = 139;
+constexpr ControlId kStandardCopies = 109, kFormCopies = 112, kLogoButton = 115,
+                    kLastStandardText = 139;
 
 // Types over the mask's current field and goes on to the next.
 Step Enter(const std::string& text) { return Type(std::string(12, '\b') + text + '\n'); }
@@ -51,6 +55,16 @@ std::vector<SettingsWindow> AllSettingsWindows() {
          EXPECT_THAT(std::span(gBackupCounters).first(3), ElementsAre(20, 0, 30));
          EXPECT_EQ(gBackupDir, "B:\\KOPIE\\");
          EXPECT_TRUE(gAutoBackupOn);
+       }},
+      {MenuIndex::kPrinterSetup,
+       {Fill(kStandardCopies, "0"), Fill(kFormCopies, "150"), Alt('f'), Alt('e'),
+        PrintToPdf(std::filesystem::current_path() / "Probe.pdf")},
+       accept,
+       [] {
+         EXPECT_EQ(gSettingsBytes[kStandardPrinterCopies], 1);
+         EXPECT_EQ(gSettingsBytes[kFormPrinterCopies], 99);
+         EXPECT_NE(gPrinterForm.deviceNames, "");
+         EXPECT_EQ(gPrinterStandard.deviceNames, "");
        }},
       {MenuIndex::kCurrency,
        {Type("€"_ansi)},
@@ -162,6 +176,24 @@ TEST_F(SettingsWindows, TheNextBookingHasTheNewRateAndNumber) {
   BookSale("210");
   EXPECT_THAT(StoredBookings(), ElementsAre("500 15.03.1996 2/-1 100+19=119 Miete",
                                             "20 15.03.1996 2/-1 210+12=222 Miete"));
+}
+
+TEST_F(SettingsWindows, TheMarginsMoveThePrintedText) {
+  PutHostBytes(programDir / "PROBE.FOR", "Probe");
+  const auto printedAt = [](const std::filesystem::path& pdf) {
+    Play([] { PrintFormJob(gPrinterStandard, "Probe", "PROBE.FOR"); }, {PrintToPdf(pdf)});
+    const std::string boxes = Output({"pdftotext", "-bbox", pdf, "-"});
+    const auto value = [&](const std::string& name) {
+      return NumberValue(boxes.substr(boxes.find(name) + name.size()));
+    };
+    return std::pair(value("xMin=\""), value("yMin=\""));
+  };
+  const auto [left, top] = printedAt(home / "ohne.pdf");
+  Play(FromMenu(MenuIndex::kGeneralSettings), {Enter("6"), Enter("20"), Alt('b')});
+  const auto [x, y] = printedAt(home / "mit.pdf");
+  constexpr double kInch = 72;  // of 6 lines or 10 characters
+  EXPECT_NEAR(y - top, kInch, 0.5);
+  EXPECT_NEAR(x - left, 2 * kInch, 0.5);
 }
 
 TEST_F(SettingsWindows, TheLogoIsChosenKeptAndRemoved) {
