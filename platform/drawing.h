@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace kob {
@@ -68,6 +69,7 @@ using Bitmap = std::shared_ptr<const BitmapData>;
 // One of the pictures built into the layer, by name in any case. With "Sel" appended it is the
 // picture in its selected state.
 Bitmap LoadPicture(std::string_view name);
+std::string ProgramIconAsSvg();
 Bitmap LoadBitmapFile(std::string_view path);  // empty unless it is a sound "BM" file
 Size BitmapSize(const Bitmap& bitmap);
 void DrawBitmap(Rect into, const Bitmap& bitmap);

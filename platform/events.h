@@ -80,6 +80,9 @@ EventBlock WaitEvent();
 // access letters; the others keep their place.
 std::optional<EventBlock> PollEvent();
 
+// Brings the screen up to date and lets that much time pass. All input keeps its place.
+void ServeWindows(int milliseconds = 0);
+
 // Forgets pending redraws and clicks. Typed keys stay.
 void DropStaleEvents();
 

@@ -10,6 +10,7 @@ namespace kob {
 // True for an ordinary file only: a directory, or a path that ends in a backslash, is missing.
 bool FileExists(std::string_view path);
 bool DirectoryExists(std::string_view path);
+bool IsLink(std::string_view path);
 
 enum class EntryKind { kFile, kDirectory };
 
@@ -19,11 +20,13 @@ struct DirectoryEntry {
   bool isLink;
 };
 
-// Sorted by name, without hidden entries. Empty for a directory that cannot be read.
+// Sorted by name, without hidden entries and those whose backslash would make a path lead
+// elsewhere. Empty for a directory that cannot be read.
 std::vector<DirectoryEntry> ListDirectory(std::string_view path);
 
 void CreateDirectory(std::string_view path);
 void RemoveDirectory(std::string_view path);  // an empty one
 void DeleteFile(std::string_view path);       // a missing file is no error
+void MakeExecutable(std::string_view path);
 
 }  // namespace kob

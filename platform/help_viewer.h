@@ -14,5 +14,6 @@ inline constexpr std::string_view kHelpOnHelpFile = "WINHELP.HLP";
 // Shows the contents for an empty or unknown keyword. False when the file cannot be read.
 bool ShowHelp(std::string_view file, std::string_view keyword);
 void CloseHelp();
+void WaitUntilHelpCloses();
 
 }  // namespace kob

@@ -31,13 +31,18 @@ bool FileExists(std::string_view path) {
 
 bool DirectoryExists(std::string_view path) { return TypeOf(path) == fs::file_type::directory; }
 
+bool IsLink(std::string_view path) {
+  std::error_code ignored;
+  return fs::is_symlink(HostPath(path), ignored);
+}
+
 std::vector<DirectoryEntry> ListDirectory(std::string_view path) {
   std::vector<DirectoryEntry> entries;
   if (!DirectoryExists(path)) return entries;
   std::error_code error, ignored;
   for (fs::directory_iterator at(HostPath(path), error), end; at != end; at.increment(error)) {
     std::string name = Utf8ToAnsi(at->path().filename().native());
-    if (name.starts_with('.')) continue;
+    if (name.starts_with('.') || name.find('\\') != name.npos) continue;
     const EntryKind kind = at->is_directory(ignored) ? EntryKind::kDirectory : EntryKind::kFile;
     entries.push_back({std::move(name), kind, at->is_symlink(ignored)});
   }
@@ -55,6 +60,14 @@ void RemoveDirectory(std::string_view path) {
 
 void DeleteFile(std::string_view path) {
   if (unlink(HostPath(path).c_str()) != 0 && errno != ENOENT) ThrowSystemError(errno);
+}
+
+void MakeExecutable(std::string_view path) {
+  using enum fs::perms;
+  std::error_code error;
+  fs::permissions(HostPath(path), owner_exec | group_exec | others_exec, fs::perm_options::add,
+                  error);
+  if (error) ThrowSystemError(error.value());
 }
 
 }  // namespace kob

@@ -12,4 +12,8 @@ namespace kob {
 // Like HostPath, for something about to be created: makes the default folder of drive A: or B:.
 std::filesystem::path HostPathForWriting(std::string_view path);
 
+// Where the desktop keeps the user's data and settings.
+std::filesystem::path DataHome();
+std::filesystem::path ConfigHome();
+
 }  // namespace kob

@@ -170,10 +170,15 @@ std::string CurrentDirectory() {
   return ProgramPath(error ? Home() : current);
 }
 
-std::string WindowsDirectory() {
-  const fs::path data = FolderFromEnvironment("XDG_DATA_HOME").value_or(Home() / ".local/share");
-  return WithoutTrailingBackslash(ProgramPath(data));
+fs::path DataHome() {
+  return FolderFromEnvironment("XDG_DATA_HOME").value_or(Home() / ".local/share");
 }
+
+fs::path ConfigHome() {
+  return FolderFromEnvironment("XDG_CONFIG_HOME").value_or(Home() / ".config");
+}
+
+std::string WindowsDirectory() { return WithoutTrailingBackslash(ProgramPath(DataHome())); }
 
 std::string ProgramDirectory() {
   std::error_code error;

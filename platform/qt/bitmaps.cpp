@@ -48,6 +48,8 @@ Bitmap LoadPicture(std::string_view name) {
 
 Bitmap ProgramPicture() { return LoadPicture("KOB_EA"); }
 
+std::string ProgramIconAsSvg() { return ProgramPicture()->drawing.toStdString(); }
+
 Bitmap LoadBitmapFile(std::string_view path) {
   std::string bytes;
   Succeeds([&] { bytes = ReadWholeFile(path, kLargestBitmapFile); });

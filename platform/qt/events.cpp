@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QThread>
 #include <QWindow>
 #include <deque>
 #include <variant>
@@ -188,6 +189,11 @@ std::optional<EventBlock> PollEvent() {
   const auto event = TakeEvent(Keys::kAbortOnly);
   if (!event) nextPump = Milliseconds() + kFrameMilliseconds;
   return event;
+}
+
+void ServeWindows(int milliseconds) {
+  QCoreApplication::processEvents();
+  QThread::msleep(milliseconds);
 }
 
 void RunToolkitWindow(QWidget& window) {

@@ -1,6 +1,7 @@
 #include "platform/help_viewer.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QShortcut>
@@ -116,6 +117,12 @@ bool ShowHelp(std::string_view file, std::string_view keyword) {
 }
 
 void CloseHelp() { gViewer.reset(); }
+
+void WaitUntilHelpCloses() {
+  while (gViewer && gViewer->isVisible()) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+}
 
 bool IsHelpWindow(const QWindow* window) { return gViewer && gViewer->windowHandle() == window; }
 

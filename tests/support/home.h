@@ -27,6 +27,9 @@ class HomeTest : public testing::Test {
 std::string HostBytes(const std::filesystem::path& file);
 void PutHostBytes(const std::filesystem::path& file, std::string_view bytes);
 
+// Everything but directories, as sorted paths from `folder`.
+std::vector<std::string> FilesBelow(const std::filesystem::path& folder);
+
 // The program's shipped files, copied into `folder`.
 void CopyShippedFiles(const std::filesystem::path& folder, bool withPrograms);
 
