@@ -1,0 +1,210 @@
+#include "platform/dde.h"
+#include "setup/installer.h"
+#include "setup/program_group.h"
+#include "setup/setup_screen.h"
+#include "setup/uninstaller.h"
+#include "tests/support/home.h"
+#include "tests/support/script.h"
+
+namespace kob {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Writes down the commands in place of the program manager.
+class SetupTest : public HomeTest {
+ protected:
+  SetupTest() { AnswerAs("PROGMAN"); }
+  ~SetupTest() override { SetDdeSwitchboard(nullptr); }
+
+  void AnswerAs(const std::string& name) {
+    const DdeServer server{name, [this](std::string_view text) { commands.emplace_back(text); }};
+    SetDdeSwitchboard([server](std::string_view) { return server; });
+  }
+
+  std::vector<std::string> commands;
+  const fs::path programDir = home / "KOB_EA";
+};
+
+using Conversation = SetupTest;
+
+TEST_F(Conversation, SendsTheCommandsInOrder) {
+  CreateProgramGroup("C:\\KOB_EA");
+  DeleteProgramGroup();
+  EXPECT_THAT(commands, ElementsAre("[CreateGroup(KOB - Büro - Anwendungen,C:\\KOB_EA)]"_ansi,
+                                    "[DeleteItem(KOB-E/A für Windows)]"_ansi,
+                                    "[AddItem(C:\\KOB_EA\\KOB_EA.EXE,KOB-E/A für Windows)]"_ansi,
+                                    "[DeleteItem(KOB-E/A wieder löschen)]"_ansi,
+                                    "[AddItem(C:\\KOB_EA\\TILGER.EXE,KOB-E/A wieder löschen)]"_ansi,
+                                    "[DeleteItem(KOB-E/A Hilfe)]",
+                                    "[AddItem(WINHELP.EXE C:\\KOB_EA\\KOB_EA.HLP,KOB-E/A Hilfe)]",
+                                    "[DeleteGroup(KOB - Büro - Anwendungen)]"_ansi));
+}
+
+TEST_F(Conversation, TalksToNoOtherServerAndGivesUpOnSilence) {
+  AnswerAs("EXPLORER");
+  CreateProgramGroup("C:\\KOB_EA");
+  EXPECT_THAT(commands, IsEmpty());
+
+  SetDdeSwitchboard([](std::string_view) { return std::nullopt; });
+  const int64_t start = Milliseconds();
+  CreateProgramGroup("C:\\KOB_EA");
+  EXPECT_THAT(Milliseconds() - start, testing::AllOf(testing::Ge(2000), testing::Lt(5000)));
+}
+
+using ProgramGroup = HomeTest;
+
+TEST_F(ProgramGroup, NoTargetChangesACommandOrAnExecLine) {
+  const std::string at = home.string() + '/';
+  const std::pair<std::string, std::string> cases[] = {
+      {"KOB", at + "KOB/WINHELP.EXE " + at + "KOB/KOB_EA.HLP"},
+      {"a\",b)]", '"' + at + R"(a\\",b)]/WINHELP.EXE" ")" + at + R"(a\\",b)]/KOB_EA.HLP")"},
+      {"`a`\n$b",
+       '"' + at + R"(\\`a\\`\n\\$b/WINHELP.EXE" ")" + at + R"(\\`a\\`\n\\$b/KOB_EA.HLP")"},
+      {"%f",
+       R"(sh -c "exec \\"\\$0\\" \\"\\$@\\"" )" + at + "%%f/WINHELP.EXE " + at + "%%f/KOB_EA.HLP"},
+  };
+  const fs::path entry = ".local/share/applications/KOB-Buero-Anwendungen_KOB-E-A-Hilfe.desktop";
+  for (const auto& [target, exec] : cases) {
+    CreateProgramGroup("C:\\" + target);
+    EXPECT_THAT(HostBytes(home / entry), testing::HasSubstr("\nExec=" + exec + "\nPath="));
+  }
+}
+
+TEST_F(ProgramGroup, GoesWithoutTheEntriesOfOthers) {
+  PutHostBytes(home / ".local/share/applications/other.desktop", "x");
+  CreateProgramGroup("C:\\KOB_EA");
+  EXPECT_THAT(
+      HostBytes(home / ".config/menus/applications-merged/KOB-Buero-Anwendungen.menu"),
+      testing::HasSubstr("<Filename>KOB-Buero-Anwendungen_KOB-E-A-Hilfe.desktop</Filename>"));
+  DeleteProgramGroup();
+  EXPECT_THAT(FilesBelow(home), ElementsAre(".local/share/applications/other.desktop"));
+}
+
+class Installer : public SetupTest {
+ protected:
+  Installer() {
+    for (const char* name : {"KOBLAYER.DLL", "WINHELP.EX_", "KOB_EA.EX_", "KOB_EA.HL_",
+                             "PFADSEL.DL_", "TILGER.EX_", "Ums.for", "STKonten.KDX", "LIES.TXT"}) {
+      PutHostBytes(source / name, "new");
+    }
+  }
+
+  static void Run(const std::vector<Step>& steps) {
+    Play([] { InstallerMain("C:\\DISK"); }, steps);
+  }
+
+  const fs::path source = home / "DISK";
+  const Step install = Click("Installieren");
+  const Step succeeded = Answer("erfolgreich", "Weiter");
+  const Step failed = Answer("Platte voll", "Weiter");
+};
+
+TEST_F(Installer, ReadsTheTypedTarget) {
+  const std::pair<const char*, const char*> cases[] = {
+      {" C:\\BUCH\\ ", "C:\\BUCH"}, {"C:\\", "C:\\KOB_EA"}, {"c:", "c:\\KOB_EA"},
+      {"A:\\", "A:\\KOB_EA"},       {"", "KOB_EA"},
+  };
+  for (const auto& [typed, target] : cases) EXPECT_EQ(TargetDirectory(typed), target) << typed;
+  EXPECT_EQ(TargetDirectory(home.string()), home.string() + "\\KOB_EA");
+}
+
+TEST_F(Installer, MakesEveryLevelAndCopiesTheSet) {
+  Run({Fill(kTargetEdit, home / "a/b"), install, succeeded});
+  EXPECT_THAT(FilesBelow(home / "a/b"),
+              ElementsAre("KOBLAYER.DLL", "KOB_EA.EXE", "KOB_EA.HLP", "PFADSEL.DLL", "STKonten.KDX",
+                          "TILGER.EXE", "Ums.for", "WINHELP.EXE"));
+}
+
+TEST_F(Installer, KeepsBooksAndFormsButReplacesThePrograms) {
+  for (const char* name : {"KOB_EA.EXE", "UMS.FOR", "Mandant.KDT", "FIRMA/BUCHUNG.KDT"}) {
+    PutHostBytes(programDir / name, "old");
+  }
+  Run({Fill(kTargetEdit, "C:\\"), install, succeeded});
+  EXPECT_EQ(HostBytes(programDir / "KOB_EA.EXE"), "new");
+  for (const char* name : {"UMS.FOR", "Mandant.KDT", "FIRMA/BUCHUNG.KDT"}) {
+    EXPECT_EQ(HostBytes(programDir / name), "old") << name;
+  }
+}
+
+TEST_F(Installer, StaysAfterAnUnusableTargetAndHarmsNothing) {
+  PutHostBytes(home / "DATEI", "");
+  const auto before = FilesBelow(home);
+  for (const char* target : {"C:\\DATEI\\KOB_EA", "Q:\\KOB_EA", "/proc", "c:\\disk"}) {
+    Run({Fill(kTargetEdit, target), install, failed, Click("Abbruch")});
+  }
+  EXPECT_EQ(FilesBelow(home), before);
+  EXPECT_THAT(commands, IsEmpty());
+}
+
+TEST_F(Installer, CanBeTriedAgainAfterAMissingFileOrAFullDisk) {
+  fs::remove(source / "KOB_EA.EX_");
+  const Step mendTheSet = [&] {
+    EXPECT_THAT(commands, IsEmpty());
+    PutHostBytes(source / "KOB_EA.EX_", "new");
+    FailNthWrite(3);
+  };
+  Run({install, failed, mendTheSet, install, failed, install, succeeded});
+  EXPECT_EQ(HostBytes(home / ".local/share/KOB_EA/KOB_EA.EXE"), "new");
+}
+
+class Uninstaller : public SetupTest {
+ protected:
+  Uninstaller() {
+    for (const char* name : {"KOB_EA.EXE", "FIRMA/BUCHUNG.KDT"})
+      PutHostBytes(programDir / name, "");
+  }
+
+  static void Run(const std::vector<Step>& steps, std::string_view directory = "C:\\KOB_EA") {
+    Play([&] { UninstallerMain(directory); }, steps);
+  }
+
+  const Step remove = Click("Löschen"_ansi);
+};
+
+TEST_F(Uninstaller, DeletesAnyNumberOfFilesButFollowsNoLink) {
+  for (int i = 0; i < 1100; ++i) PutHostBytes(programDir / "VIELE" / std::to_string(i), "");
+  for (int i = 0; i < 110; ++i) PutHostBytes(programDir / std::to_string(i) / "BUCHUNG.KDT", "");
+  PutHostBytes(home / "Briefe/Brief", "");
+  fs::create_directory_symlink(home / "Briefe", programDir / "ORDNER");
+  fs::create_directory_symlink(home / "Briefe", programDir / "FIRMA/ORDNER");
+  fs::create_symlink(home / "Briefe/Brief", programDir / "DATEI");
+  Run({remove, remove, Answer("Programmgruppe", "Ja"), Answer("erfolgreich", "Weiter")});
+  EXPECT_FALSE(fs::exists(programDir));
+  EXPECT_THAT(FilesBelow(home), ElementsAre("Briefe/Brief"));
+  EXPECT_EQ(commands.size(), 1);
+}
+
+TEST_F(Uninstaller, SaysWhereSomethingIsLeft) {
+  for (const char* name :
+       {"KOB_EA/.hidden", "KOB_EA/FIRMA/1995/ALT", "KOB_EA/x\\..\\..\\Brief", "Brief"}) {
+    PutHostBytes(home / name, "");
+  }
+  Run({remove, remove, Press(Key::kEnter), ExpectText("nicht alles"),
+       Answer("C:\\KOB_EA", "Weiter")});
+  EXPECT_THAT(FilesBelow(home), ElementsAre("Brief", "KOB_EA/.hidden", "KOB_EA/FIRMA/1995/ALT",
+                                            "KOB_EA/x\\..\\..\\Brief"));
+  EXPECT_THAT(commands, IsEmpty());
+}
+
+TEST_F(Uninstaller, DeletesNothingUnaskedOrOutsideAProgramDirectory) {
+  PutHostBytes(home / "KOB_EA.EXE", "");
+  const auto before = FilesBelow(home);
+  Run({Press(Key::kEnter), ExpectText("ACHTUNG"), Press(Key::kEnter), Click("Abbruch")});
+  for (const char* directory : {"C:", "C:\\KOB_EA\\FIRMA"}) {
+    Run({remove, remove, Answer("kein Programmverzeichnis", "Weiter")}, directory);
+  }
+  EXPECT_EQ(FilesBelow(home), before);
+}
+
+TEST_F(Uninstaller, TheRightMouseButtonDeletesTheGroupAlone) {
+  Run({Mouse(EventCode::kMouseButton, {5, 5}, MouseButtons::kRight), Answer("Programmgruppe", "Ja"),
+       Answer("DDE", "OK"), Click("Abbruch")});
+  EXPECT_EQ(commands.size(), 1);
+  EXPECT_EQ(FilesBelow(programDir).size(), 2);
+}
+
+}  // namespace
+}  // namespace kob
