@@ -4,6 +4,7 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QTranslator>
+#include <cerrno>
 #include <utility>
 
 #include "platform/help_viewer.h"
@@ -61,7 +62,7 @@ std::string FromQt(const QString& text) { return Utf8ToAnsi(text.toStdString());
 
 WindowLayer::WindowLayer(const char* programName) {
   static int argumentCount = 1;
-  static char* arguments[] = {const_cast<char*>(programName), nullptr};
+  static char* arguments[] = {program_invocation_name, nullptr};
   QApplication::setDesktopSettingsAware(false);
   QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
   QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);

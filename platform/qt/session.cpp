@@ -1,4 +1,5 @@
 // The end of the desktop session, announced by a session manager or by SIGTERM.
+#include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -19,6 +20,16 @@ int gTerminateRequests = -1;
 bool gSessionManagerRefused = false;
 
 void PostEndOfSession() { PostEvent({EventCode::kEndOfSession, WindowId::kMain}); }
+
+// A session manager drops a client that does not listen, and its request with it.
+void AnswerUntilQuiet(SmcConn connection) {
+  constexpr int kQuietMilliseconds = 200;
+  IceConn transport = SmcGetIceConnection(connection);
+  pollfd incoming{IceConnectionNumber(transport), POLLIN, 0};
+  while (poll(&incoming, 1, kQuietMilliseconds) > 0) {
+    if (IceProcessMessages(transport, nullptr, nullptr) != IceProcessMessagesSuccess) return;
+  }
+}
 
 }  // namespace
 
@@ -42,14 +53,24 @@ void AnswerEndOfSession() {
 void ResumeEndOfSession() {
   if (!std::exchange(gSessionManagerRefused, false)) return;
   // The toolkit cannot ask for a logout, so this takes a connection of its own.
-  SmcCallbacks noCallbacks{};
+  SmcCallbacks callbacks{};
+  callbacks.save_yourself.callback = [](SmcConn connection, SmPointer, int, Bool, int, Bool) {
+    SmcSaveYourselfDone(connection, True);
+  };
+  callbacks.die.callback = callbacks.save_complete.callback =
+      callbacks.shutdown_cancelled.callback = [](SmcConn, SmPointer) {};
+  constexpr unsigned long kAllCallbacks = SmcSaveYourselfProcMask | SmcDieProcMask |
+                                          SmcSaveCompleteProcMask | SmcShutdownCancelledProcMask;
   char* clientId = nullptr;
   char error[128];
-  SmcConn connection = SmcOpenConnection(nullptr, nullptr, SmProtoMajor, SmProtoMinor, 0,
-                                         &noCallbacks, nullptr, &clientId, sizeof error, error);
+  SmcConn connection =
+      SmcOpenConnection(nullptr, nullptr, SmProtoMajor, SmProtoMinor, kAllCallbacks, &callbacks,
+                        nullptr, &clientId, sizeof error, error);
   if (!connection) return;
+  AnswerUntilQuiet(connection);
   SmcRequestSaveYourself(connection, SmSaveBoth, /*shutdown=*/True, SmInteractStyleAny,
                          /*fast=*/False, /*global=*/True);
+  AnswerUntilQuiet(connection);
   SmcCloseConnection(connection, 0, nullptr);
   std::free(clientId);
 }
