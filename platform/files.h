@@ -39,7 +39,8 @@ void WriteAt(Channel channel, int64_t offset, std::string_view bytes);
 bool AtEnd(Channel channel);
 int64_t FilePosition(Channel channel);
 void SeekFile(Channel channel, int64_t position);
-std::string ReadLine(Channel channel);
+// A line of more than `most` bytes throws.
+std::string ReadLine(Channel channel, size_t most = std::numeric_limits<size_t>::max());
 std::string ReadBytes(Channel channel, size_t most);
 void WriteBytes(Channel channel, std::string_view bytes);
 void WriteLine(Channel channel, std::string_view line);

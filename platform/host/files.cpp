@@ -178,7 +178,7 @@ void SeekFile(Channel channel, int64_t position) {
   FileOn(channel).position = std::max<int64_t>(position, 0);
 }
 
-std::string ReadLine(Channel channel) {
+std::string ReadLine(Channel channel, size_t most) {
   if (AtEnd(channel)) throw RunTimeError(ErrorNumber::kReadPastEnd);
   ChannelFile& file = FileOn(channel);
   std::string line;
@@ -191,6 +191,7 @@ std::string ReadLine(Channel channel) {
     const std::string_view piece = rest.substr(0, rest.find('\n'));
     complete = piece.size() < rest.size();
     line += piece;
+    if (line.size() > most) throw RunTimeError(ErrorNumber::kOutOfRange);
     file.position += static_cast<int64_t>(piece.size()) + complete;
   }
   if (line.ends_with('\r')) line.pop_back();
