@@ -1,0 +1,230 @@
+#include "books/rules/import_readers.h"
+
+#include <optional>
+
+#include "frame/base/dates.h"
+#include "frame/base/numbers.h"
+#include "frame/base/strings.h"
+#include "frame/settings/tagged_file.h"
+#include "frame/store/fields.h"
+#include "platform/error.h"
+
+namespace kob {
+namespace {
+
+constexpr size_t kLongestColumnName = 11;
+// Far beyond any real file; they keep a wrong one from filling the memory.
+constexpr size_t kLongestLine = 64 * 1024;
+constexpr int kMostColumns = 4096;
+
+void Require(bool sound) {
+  if (!sound) throw RunTimeError(ErrorNumber::kOutOfRange);
+}
+
+std::string ColumnName(std::string_view text) {
+  return std::string(text.substr(0, kLongestColumnName));
+}
+
+// dBase
+
+struct DbaseHeader {
+  Unused<4> versionAndDate;
+  Int32 recordCount;
+  NumberField<uint16_t> headerLength, recordLength;
+  Unused<20> unused;
+};
+static_assert(sizeof(DbaseHeader) == 32);
+
+struct DbaseField {
+  Text<kLongestColumnName> name;
+  char type;
+  Unused<4> address;
+  Byte length, decimals;
+  Unused<14> unused;
+};
+static_assert(sizeof(DbaseField) == 32);
+
+constexpr char kEndOfFields = '\r';
+constexpr char kDateField = 'D';
+constexpr char kLiveRow = ' ';
+
+std::string ReadExactly(Channel file, size_t count) {
+  std::string bytes = ReadBytes(file, count);
+  Require(bytes.size() == count);
+  return bytes;
+}
+
+template <class Block>
+Block ReadBlock(Channel file) {
+  Block block;
+  ReadExactly(file, sizeof block).copy(reinterpret_cast<char*>(&block), sizeof block);
+  return block;
+}
+
+std::vector<DbaseField> ReadDbaseFields(Channel file, const DbaseHeader& header) {
+  std::vector<DbaseField> fields;
+  int rowLength = 1;  // the deletion mark
+  while (FilePosition(file) + int64_t{sizeof(DbaseField)} < header.headerLength) {
+    const auto field = ReadBlock<DbaseField>(file);
+    // Some programs leave room between the fields and the rows.
+    if (field.name.bytes[0] == kEndOfFields) break;
+    fields.push_back(field);
+    rowLength += field.length;
+  }
+  Require(!fields.empty() && rowLength <= header.recordLength);
+  return fields;
+}
+
+std::string DbaseValue(const DbaseField& field, std::string_view bytes) {
+  if (field.type != kDateField) return Trim(bytes);
+  if (IsBlank(bytes)) return TodayText();
+  return Trim(std::string(Last(bytes, 2)) + '.' + std::string(From(bytes, 4).substr(0, 2)) + '.' +
+              std::string(bytes.substr(0, 4)));
+}
+
+void CutDbaseRow(std::string_view bytes, std::span<const DbaseField> fields, ImportRow& row) {
+  row.values.clear();
+  for (const DbaseField& field : fields) {
+    row.values.push_back(DbaseValue(field, bytes.substr(0, field.length)));
+    bytes.remove_prefix(field.length);
+  }
+}
+
+// Separated text
+
+constexpr std::string_view kDosEndOfFile = "\x1A";
+
+std::optional<std::string> NextNonBlankLine(Channel file) {
+  while (!AtEnd(file)) {
+    std::string line = ReadLine(file, kLongestLine);
+    if (!IsBlank(line) && line != kDosEndOfFile) return line;
+  }
+  return std::nullopt;
+}
+
+std::string HeaderLine(Channel file) {
+  const auto line = NextNonBlankLine(file);
+  Require(line.has_value());
+  return *line;
+}
+
+struct Delimiters {
+  char separator;
+  std::optional<char> rowEnd = {};
+};
+
+// The last column may or may not end with a separator of its own.
+std::vector<std::string_view> CutLine(std::string_view line, Delimiters delimiters) {
+  std::vector<std::string_view> pieces = Split(line, delimiters.separator);
+  std::string_view& last = pieces.back();
+  const size_t end = last.find_last_not_of(' ');
+  if (end != last.npos && last[end] == delimiters.rowEnd) last = last.substr(0, end);
+  if (IsBlank(last)) pieces.pop_back();
+  return pieces;
+}
+
+ImportSource ReadSeparatedNames(Channel file, Delimiters delimiters) {
+  const std::string names = HeaderLine(file);
+  ImportSource source;
+  for (const auto name : CutLine(names, delimiters)) source.columns.push_back(ColumnName(name));
+  Require(names.find(delimiters.separator) != names.npos && source.columns.size() <= kMostColumns);
+  source.nextRow = [=, columnCount = source.columns.size()](ImportRow& row) {
+    const auto line = NextNonBlankLine(file);
+    if (!line) return false;
+    const auto pieces = CutLine(*line, delimiters);
+    row.values.assign(pieces.begin(), pieces.end());
+    row.values.resize(columnCount);
+    row.done = static_cast<double>(FilePosition(file));
+    row.total = -static_cast<double>(FileLength(file));
+    return true;
+  };
+  return source;
+}
+
+// Profi-Data
+
+constexpr int32_t kWithLayout = 1;
+constexpr int kLayoutNumbersPerColumn = 3;
+
+// A number ends at a comma or with its line.
+int32_t ReadNumberItem(Channel file) {
+  const int64_t start = FilePosition(file);
+  const std::string line = ReadLine(file, kLongestLine);
+  TaggedInput input{line};
+  const double number = ReadNumberValue(input);
+  if (!input.rest.empty()) SeekFile(file, start + std::ssize(line) - std::ssize(input.rest));
+  return Truncate(number);
+}
+
+}  // namespace
+
+ImportSource ReadDbaseHeader(Channel file) {
+  const auto header = ReadBlock<DbaseHeader>(file);
+  const int64_t rowCount = header.recordCount;
+  Require(rowCount >= 0 &&
+          header.headerLength + rowCount * header.recordLength <= FileLength(file));
+  const std::vector<DbaseField> fields = ReadDbaseFields(file, header);
+  SeekFile(file, header.headerLength);
+
+  ImportSource source;
+  for (const DbaseField& field : fields) source.columns.push_back(field.name.str());
+  source.nextRow = [=, rowsRead = 0](ImportRow& row) mutable {
+    while (rowsRead < rowCount) {
+      const std::string bytes = ReadExactly(file, header.recordLength);
+      row.done = ++rowsRead;
+      row.total = static_cast<double>(rowCount);
+      if (bytes.front() != kLiveRow) continue;
+      CutDbaseRow(From(bytes, 1), fields, row);
+      return true;
+    }
+    return false;
+  };
+  return source;
+}
+
+ImportSource ReadWordMergeHeader(Channel file, char separator) {
+  return ReadSeparatedNames(file, {separator});
+}
+
+ImportSource ReadAmiProHeader(Channel file) {
+  Require(UpperCase(Trim(HeaderLine(file))) == "[VER]");
+  HeaderLine(file);
+  HeaderLine(file);
+  const std::string marks = Trim(HeaderLine(file));
+  Delimiters delimiters{marks.front()};
+  if (marks.size() > 1) delimiters.rowEnd = marks[1];
+  return ReadSeparatedNames(file, delimiters);
+}
+
+ImportSource ReadProfiDataHeader(Channel file) {
+  const int32_t columnCount = ReadNumberItem(file);
+  const int32_t rowCount = ReadNumberItem(file);
+  const int32_t layout = ReadNumberItem(file);
+  ReadNumberItem(file);
+  const int64_t valueCount = int64_t{columnCount} * rowCount;
+  Require(columnCount >= 1 && columnCount <= kMostColumns && rowCount >= 0 &&
+          valueCount <= FileLength(file));
+  if (layout == kWithLayout) {
+    for (int i = 0; i < kLayoutNumbersPerColumn * columnCount; ++i) ReadNumberItem(file);
+  }
+
+  ImportSource source;
+  const int64_t firstValue = FilePosition(file);
+  for (int64_t i = 0; i < valueCount; ++i) ReadLine(file, kLongestLine);
+  for (int i = 0; i < columnCount; ++i) {
+    source.columns.push_back(ColumnName(ReadLine(file, kLongestLine)));
+  }
+  SeekFile(file, firstValue);
+
+  source.nextRow = [=, rowsRead = 0](ImportRow& row) mutable {
+    if (rowsRead == rowCount) return false;
+    row.values.resize(columnCount);
+    for (std::string& value : row.values) value = ReadLine(file, kLongestLine);
+    row.done = ++rowsRead;
+    row.total = rowCount;
+    return true;
+  };
+  return source;
+}
+
+}  // namespace kob

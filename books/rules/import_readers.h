@@ -1,0 +1,37 @@
+// The file formats that accounts and bookings can be imported from. Each header reader takes a file
+// that is open for input and makes the same thing of it: named columns, and rows that come one at a
+// time. A file that is damaged or not of the format throws, at its header wherever that can tell.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace kob {
+
+// Texts are in the file's own character set.
+struct ImportRow {
+  std::vector<std::string> values;  // one for each column
+  double done = 0, total = 0;       // in rows; where those are not counted, in bytes and negative
+};
+
+struct ImportSource {
+  std::vector<std::string> columns;         // at least one
+  std::function<bool(ImportRow&)> nextRow;  // false behind the last
+};
+
+// A dBase III or IV table. Values are trimmed, dates turned round and deleted rows passed over.
+ImportSource ReadDbaseHeader(Channel file);
+
+// A line of names, then a line for each row.
+ImportSource ReadWordMergeHeader(Channel file, char separator);
+
+// The same behind four lines, of which the last names the separator.
+ImportSource ReadAmiProHeader(Channel file);
+
+// The counts, then a line for each value, then a line for each name.
+ImportSource ReadProfiDataHeader(Channel file);
+
+}  // namespace kob

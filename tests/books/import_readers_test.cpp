@@ -1,0 +1,108 @@
+#include "books/rules/import_readers.h"
+
+#include "platform/error.h"
+#include "tests/support/dbase.h"
+#include "tests/support/home.h"
+
+namespace kob {
+namespace {
+
+using Table = std::vector<std::vector<std::string>>;
+using HeaderReader = ImportSource (*)(Channel);
+
+ImportSource ReadWithSemicolons(Channel file) { return ReadWordMergeHeader(file, ';'); }
+
+class ImportReaders : public HomeTest {
+ protected:
+  ImportSource Open(HeaderReader read, const std::string& bytes) const {
+    constexpr Channel kChannel{14};
+    PutHostBytes(home / "IN", bytes);
+    OpenFile(kChannel, "C:\\IN", OpenMode::kInput);
+    return read(kChannel);
+  }
+
+  // The names, then the rows.
+  Table Read(HeaderReader read, const std::string& bytes) const {
+    const ImportSource source = Open(read, bytes);
+    Table table = {source.columns};
+    for (ImportRow row; source.nextRow(row);) table.push_back(row.values);
+    return table;
+  }
+};
+
+const std::string kSmallDbase = DbaseTable(
+    {{"NAME", 'C', 6}, {"TAG", 'D', 8}}, {"  Meier19940301", "*Weg   19940302", " Bonn          "});
+const std::string kSmallProfiData = "2,2,0,9\r\n a\r\n\r\nc,1\r\nd\r\nBuchungstext\r\nOrt\r\n";
+
+TEST_F(ImportReaders, DbaseTrimsValuesTurnsDatesAndPassesOverDeletedRows) {
+  const Table expected = {{"NAME", "TAG"}, {"Meier", "01.03.1994"}, {"Bonn", "15.03.1996"}};
+  EXPECT_EQ(Read(ReadDbaseHeader, kSmallDbase), expected);
+
+  constexpr size_t kHeaderLengthAt = 8, kHeaderLength = 97, kRoom = 64;
+  std::string roomy = kSmallDbase;
+  roomy.insert(kHeaderLength, kRoom, '\0')[kHeaderLengthAt] += kRoom;
+  EXPECT_EQ(Read(ReadDbaseHeader, roomy), expected);
+}
+
+TEST_F(ImportReaders, SeparatedTextMayOrMayNotEndItsLinesWithASeparator) {
+  const Table expected = {
+      {"Name", "Wohnortname"}, {"Meier", "Bonn"}, {" Kurz ", ""}, {"", "Ulm"}, {"a", "b"},
+      {"Allein", ""}};
+  for (const std::string names :
+       {"Name;Wohnortnamen;", "Name;Wohnortnamen", "Name;Wohnortnamen; "}) {
+    const std::string rows = "Meier;Bonn\r\n  \r\n Kurz ;\n;Ulm;\r\na;b;c;d\r\nAllein\r\n\r\n\x1A";
+    EXPECT_EQ(Read(ReadWithSemicolons, "\r\n" + names + "\r\n" + rows), expected) << names;
+  }
+}
+
+TEST_F(ImportReaders, AmiProNamesItsOwnDelimiters) {
+  EXPECT_EQ(Read(ReadAmiProHeader, Lines({" [ver] ", "\t4", "", "[sty]", " ~| ", "Name~Ort~|",
+                                          "Meier~Bonn|", "a;b~Ulm~| ", "Kurz~|"})),
+            (Table{{"Name", "Ort"}, {"Meier", "Bonn"}, {"a;b", "Ulm"}, {"Kurz", ""}}));
+}
+
+TEST_F(ImportReaders, ProfiDataHasItsNamesBehindTheValues) {
+  const Table expected = {{"Buchungstex", "Ort"}, {" a", ""}, {"c,1", "d"}};
+  EXPECT_EQ(Read(ReadProfiDataHeader, kSmallProfiData), expected);
+  EXPECT_EQ(Read(ReadProfiDataHeader, Lines({"2", "2", "1,9", "1,2,3", "4", "5,6", " a", "", "c,1",
+                                             "d", "Buchungstext", "Ort"})),
+            expected);
+}
+
+TEST_F(ImportReaders, DamageShowsAtTheHeader) {
+  const auto dbaseWith = [](size_t offset, const std::string& bytes) {
+    return std::string(kSmallDbase).replace(offset, bytes.size(), bytes);
+  };
+  std::vector<std::pair<HeaderReader, std::string>> cases = {
+      {ReadDbaseHeader, dbaseWith(4, "\xFF\xFF\xFF\x7F")},  // rows
+      {ReadDbaseHeader, dbaseWith(4, "\xFF\xFF\xFF\xFF")},
+      {ReadDbaseHeader, dbaseWith(8, "\xFF\xFF")},  // header length
+      {ReadDbaseHeader, dbaseWith(8, "\x40")},
+      {ReadDbaseHeader, dbaseWith(10, "\xFF\xFF")},  // row length
+      {ReadDbaseHeader, dbaseWith(10, std::string(2, '\0'))},
+      {ReadDbaseHeader, dbaseWith(48, "\xFF")},  // field length
+      {ReadWithSemicolons, ""},
+      {ReadWithSemicolons, "Name,Ort\r\nMeier,Bonn\r\n"},
+      {ReadWithSemicolons, std::string(5'000, ';')},
+      {ReadWithSemicolons, ';' + std::string(100'000, 'x')},
+      {ReadAmiProHeader, Lines({"[sty]", "4", "x", "~|", "Name~Ort~"})},
+      {ReadAmiProHeader, Lines({"[ver]", "4", "x", "~|"})},
+      {ReadProfiDataHeader, "2000000000,2000000000,1,0\r\n"},
+      {ReadProfiDataHeader, "2000000000,0,0,0\r\nName\r\n"},
+      {ReadProfiDataHeader, "1,-1,0,0\r\nName\r\n"},
+      {ReadProfiDataHeader, "0,0,0,0\r\n"},
+      {ReadProfiDataHeader, "Name;Ort\r\n"},
+  };
+  for (size_t length = 0; length < kSmallDbase.size(); ++length) {
+    cases.emplace_back(ReadDbaseHeader, kSmallDbase.substr(0, length));
+  }
+  for (size_t length = 0; length <= kSmallProfiData.find("Ort"); ++length) {
+    cases.emplace_back(ReadProfiDataHeader, kSmallProfiData.substr(0, length));
+  }
+  for (const auto& [read, bytes] : cases) {
+    EXPECT_THROW(Open(read, bytes), RunTimeError) << testing::PrintToString(bytes.substr(0, 60));
+  }
+}
+
+}  // namespace
+}  // namespace kob
