@@ -7,6 +7,8 @@
 #include "books/windows/booking_editor.h"
 #include "books/windows/dta_accounts.h"
 #include "books/windows/dta_lists.h"
+#include "books/windows/export_dialog.h"
+#include "books/windows/import_dialog.h"
 #include "books/windows/journals.h"
 #include "frame/dialogs/about_box.h"
 #include "frame/dialogs/backup.h"
@@ -25,6 +27,8 @@ constexpr std::pair<MenuIndex, Command> kMenuCommandTable[] = {
     {MenuIndex::kDeleteData, DeleteDataDialog},
     {MenuIndex::kBackup, BackupCommand},
     {MenuIndex::kBackupSettings, BackupSettingsDialog},
+    {MenuIndex::kImport, ImportDialog},
+    {MenuIndex::kExport, ExportDialog},
     {MenuIndex::kPrinterSetup, PrinterSetupDialog},
 
     // Buchungen

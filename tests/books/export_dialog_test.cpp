@@ -1,0 +1,28 @@
+#include "books/records/asset_record.h"
+#include "books/records/dta_records.h"
+#include "tests/support/books.h"
+
+namespace kob {
+namespace {
+
+using Export = BooksTest;
+
+TEST_F(Export, LeadsToTheListChosenOrToNone) {
+  PutHostRecords(clientDir / kDtaAccountFileName, std::vector<DtaAccountRecord>(1));
+  PutHostRecords(clientDir / kDtaBookingFileName, std::vector<DtaBookingRecord>(1));
+  PutHostRecords(clientDir / kAssetFileName, std::vector<AssetRecord>(1));
+  const std::pair<const char*, const char*> lists[] = {
+      {"Kontenrahmen", "Kontenrahmen"},       {"Buchungen", "Zeitraum"},
+      {"DTA Konten", "DTA Kontenliste"},      {"DTA Buchungen", "DTA Buchungsliste"},
+      {"AfA Abschreibungen", "Anlagenliste"},
+  };
+  for (const auto& [choice, title] : lists) {
+    Play(FromMenu(MenuIndex::kExport),
+         {Click(choice), Click("Exportieren"), ExpectTitle(title), Press(Key::kEscape)});
+  }
+  for (const Key key : {Key::kEnter, Key::kEscape})
+    Play(FromMenu(MenuIndex::kExport), {Press(key)});
+}
+
+}  // namespace
+}  // namespace kob
