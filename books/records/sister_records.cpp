@@ -18,12 +18,12 @@ struct StatusName {
 
 // The first bit that is set names the status.
 constexpr StatusName kOrderStatusNames[] = {
-    {kOrderCompleted, "abgeschlossen"}, {0x0020, "storniert"},
-    {0x0800, "Anwaltsbrief gedruckt"},  {0x0400, "5. Mahnung gedruckt"},
-    {0x0200, "4. Mahnung gedruckt"},    {0x0010, "3. Mahnung gedruckt"},
-    {0x0008, "2. Mahnung gedruckt"},    {0x0004, "1. Mahnung gedruckt"},
-    {0x0080, "Rechnung gedruckt"},      {0x1000, "Sammelrechnung erstellt"},
-    {0x2000, "Lieferschein gedruckt"},  {0x0100, "Angebot gedruckt"},
+    {kOrderCompleted, "abgeschlossen"},     {0x0020, "storniert"},
+    {0x0800, "Anwaltsbrief gedruckt"},      {0x0400, "5. Mahnung gedruckt"},
+    {0x0200, "4. Mahnung gedruckt"},        {0x0010, "3. Mahnung gedruckt"},
+    {0x0008, "2. Mahnung gedruckt"},        {0x0004, "1. Mahnung gedruckt"},
+    {kInvoicePrinted, "Rechnung gedruckt"}, {0x1000, "Sammelrechnung erstellt"},
+    {0x2000, "Lieferschein gedruckt"},      {0x0100, "Angebot gedruckt"},
 };
 constexpr StatusName kPurchaseStatusNames[] = {
     {kOrderCompleted, "Bestellung erhalten"},
@@ -76,6 +76,11 @@ void ReadOrderLineRecord(double n) {
   // A line counts also when the second file ends before it.
   const bool extra = TryReadRecord(kOrderLineExtraFile, Truncate(n), gOrderLineExtraRec);
   if (!extra || !(gOrderLineExtraRec.factor > 0)) gOrderLineExtraRec.factor = 1;
+}
+
+void SaveOrderRecord(int32_t n) {
+  WriteRecord(kOrderFile, n, gOrderRec);
+  WriteRecord(kOrderExtraFile, n, gOrderExtraRec);
 }
 
 void BlankCustomerRecord() {

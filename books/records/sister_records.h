@@ -94,6 +94,7 @@ struct OrderRecord {
 static_assert(sizeof(OrderRecord) == kOrderFile.recordLength);
 
 inline constexpr uint16_t kOrderCompleted = 0x0002;  // in OrderRecord::status
+inline constexpr uint16_t kInvoicePrinted = 0x0080;  // likewise
 inline constexpr uint16_t kTransferredFlag = 1;      // in OrderExtraRecord::flags
 
 struct OrderExtraRecord {
@@ -138,6 +139,9 @@ void ReadArticleRecord(int32_t n);
 void ReadDirectArticleRecord(int32_t reference);
 int32_t ReadOrderRecord(int32_t n);  // answers the order's customer
 void ReadOrderLineRecord(double n);
+
+// Writes both parts of the order, the one with the transfer mark last. Throws when it cannot.
+void SaveOrderRecord(int32_t n);
 
 void BlankCustomerRecord();
 void BlankArticleRecord();

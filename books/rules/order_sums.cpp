@@ -27,7 +27,7 @@ Line LineInBuffers() {
   value -= gOrderLineRec.discount * value / 100;
   int index = WholeValue(gArticleRec.umsatzsteuer);
   if (index < 0 || index >= std::ssize(gVatRates)) index = 0;
-  return {value, index, NumberValue(gVatRates[index])};
+  return {value, index, TypedValue(gVatRates[index])};
 }
 
 // A damaged chain may lead back into itself; each line still counts once.

@@ -1,7 +1,10 @@
 #include "books/windows/booking_editor.h"
 
+#include <optional>
+
 #include "books/records/booking_list.h"
 #include "books/windows/booking_mask.h"
+#include "books/windows/transfer_dialog.h"
 #include "frame/base/restore.h"
 #include "frame/store/account_record.h"
 #include "frame/ui/button_rows.h"
@@ -10,6 +13,7 @@
 #include "frame/ui/painting.h"
 #include "output/lists/layout.h"
 #include "output/lists/list_window.h"
+#include "platform/alert.h"
 
 namespace kob {
 namespace {
@@ -189,18 +193,43 @@ Window OpenBookingWindow() {
       {WindowId::kModule, "Buchen", rect, WindowShape::kMaximised, ScrollBars::kVertical, menu});
 }
 
-void RunBookingWindow() {
+struct TransferRequest {
+  SisterProduct product;
+  OrderKind kind;
+};
+
+std::optional<TransferRequest> AskForTransfer(ControlId button) {
+  if (button == kTillTransferButton) {
+    if (!Ask(Message::kImportFromTill)) return std::nullopt;
+    return TransferRequest{SisterProduct::kTill, OrderKind::kOrders};
+  }
+  enum { kOrders = 1, kPurchases, kNothing };
+  const int answer =
+      Alert(AlertIcon::kQuestion, "Welche Daten möchten Sie aus KOB-Faktura importieren ?"_ansi,
+            kOrders, " &Aufträge | &Bestellungen | A&bbruch "_ansi);
+  if (answer == kNothing) return std::nullopt;
+  return TransferRequest{SisterProduct::kInvoicing,
+                         answer == kPurchases ? OrderKind::kPurchases : OrderKind::kOrders};
+}
+
+// Answers the transfer for which the user has left the window, if any.
+std::optional<TransferRequest> RunBookingWindow() {
   RebuildList(kNoRecord);
   const Window window = OpenBookingWindow();
   CheckViewOrder();
-  if (!AddBookingControls()) return Tell(Message::kNoAccounts);
+  if (!AddBookingControls()) {
+    Tell(Message::kNoAccounts);
+    return std::nullopt;
+  }
   LoadBooking();
   for (;;) {
     const InputExit exit = BookingFieldInput();
     if (exit.code == InputExitCode::kThumb) {
       JumpToThumb(exit.detail);
     } else if (!exit.IsCommand() || exit.detail == kLeaveItem || exit.detail == kCancelButton) {
-      return;
+      return std::nullopt;
+    } else if (exit.detail == kInvoicingTransferButton || exit.detail == kTillTransferButton) {
+      if (const auto request = AskForTransfer(exit.detail)) return request;
     } else {
       RunCommand(exit.detail);
     }
@@ -214,7 +243,11 @@ void BookingDialog() {
   OpenAccountFile();
   gLastBookingDate.clear();
   const Restore noDateAfterwards(gLastBookingDate);
-  RunBookingWindow();
+  while (const auto request = RunBookingWindow()) {
+    const Restore usualKind(gOrderKind);
+    gOrderKind = request->kind;
+    SisterOrderImport(request->product);
+  }
   CloseFile(kBookingFile.channel);
   CloseFile(kAccountFile.channel);
   DeleteBookingList();

@@ -25,8 +25,8 @@ constexpr MaskLabel kLabels[] = {
 
 constexpr PictureButton kPictureButtons[] = {
     {kSearchBookingButton, "Such", 288 + 2 * kCellWidth},
-    {kInvoicingTransferButton, "Fakt", 320 + 3 * kCellWidth},
-    {kTillTransferButton, "Kass", 352 + 3 * kCellWidth},
+    {kInvoicingTransferButton, "Fakt", 320 + 3 * kCellWidth, 'F'},
+    {kTillTransferButton, "Kass", 352 + 3 * kCellWidth, 'E'},
     {kCopyBookingButton, "Kopie", 384 + 4 * kCellWidth},
     {kClearBookingButton, "Leer", 416 + 4 * kCellWidth},
     {kDeleteBookingButton, "Papie", 448 + 4 * kCellWidth},

@@ -41,6 +41,13 @@ void WriteRecord(RecordFile file, int32_t n, const Record& record) {
   WriteRecordBytes(file, n, {reinterpret_cast<const char*>(&record), sizeof record});
 }
 
+// Records n and following in a single write, which appends all of them or none.
+template <class Record>
+void WriteRecords(RecordFile file, int32_t n, std::span<const Record> records) {
+  WriteAt(file.channel, int64_t{n} * file.recordLength,
+          {reinterpret_cast<const char*>(records.data()), records.size_bytes()});
+}
+
 // False for a record outside the file and for one that cannot be read.
 template <class Record>
 bool TryReadRecord(RecordFile file, int32_t n, Record& record) {

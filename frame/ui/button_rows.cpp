@@ -63,8 +63,8 @@ void AddNavigationButtons(Point help, int backwardX, int forwardX) {
 }
 
 void AddPictureButtons(std::span<const PictureButton> buttons, int y) {
-  for (const auto& [id, picture, x] : buttons) {
-    AddControls({{Square(id, "", x, y)}});
+  for (const auto& [id, picture, x, letter] : buttons) {
+    AddControls({{WithAccessLetter(letter, Square(id, "", x, y))}});
     SetButtonPictures(id, ProgramBitmap(picture), ProgramBitmap(picture + std::string("Sel")));
   }
 }

@@ -34,6 +34,7 @@ struct PictureButton {
   ControlId id;
   const char* picture;
   int x;
+  char accessLetter = 0;  // for a command that no menu offers
 };
 
 // The three command buttons below a mask, and with them: a small help button; or help, navigation

@@ -1,0 +1,26 @@
+// Books the orders of a sister product. An order is marked in that product's files when it is
+// booked, so that no run takes it again: it is either booked and marked, or neither.
+#pragma once
+
+#include "frame/base/date_filter.h"
+#include "frame/store/number_list.h"
+
+namespace kob {
+
+// Their places in gTransferMoneyAccounts are one higher. The last stands for every other kind.
+inline constexpr const char* kPaymentKinds[] = {
+    "Nachnahme", "Rechnung",      "Bar",    "Vorkasse",    "Scheck",    "Lastschrift",
+    "Card",      "auf Komission", "Tausch", "Verrechnung", "sonstiges",
+};
+
+struct TransferSelection {
+  DateFilter period;
+  // Orders that are invoiced count too, and the period is that of the order, not of its completion.
+  bool invoiced;
+};
+
+// Answers the record numbers of the orders booked. A failed write is reported and ends the run. The
+// booking file and the sister product's files must be open, and its rates in the settings.
+RecordNumberList TransferOrders(const TransferSelection& selection);
+
+}  // namespace kob

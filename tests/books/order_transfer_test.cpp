@@ -1,0 +1,306 @@
+#include <map>
+#include <set>
+
+#include "books/records/sister_records.h"
+#include "books/rules/order_sums.h"
+#include "books/windows/booking_mask.h"
+#include "frame/app/commands.h"
+#include "frame/settings/config.h"
+#include "frame/settings/tagged_file.h"
+#include "tests/support/books.h"
+
+namespace kob {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+constexpr ControlId kDateEdit = 105, kAccountBox = 120, kMoneyBox = 121, kDirectoryButton = 123;
+constexpr ControlId kRateBox = 125, kPaymentBox = 126;
+
+enum Customer : int32_t { kPlain, kExempt };
+// The sister product's rates are 19 and 7 percent.
+enum Article : int32_t { kFull, kReduced, kPerHundred, kDamaged, kDirectReduced = -10 };
+
+struct Line {
+  int32_t article;
+  double price, quantity = 1, discount = 0, factor = 0;
+};
+
+struct Order {
+  std::vector<Line> lines;
+  double paid, open = 0;
+  std::string number = "A", shipping = "", completed = "01.02.1996";
+  int32_t customer = kPlain;
+  uint16_t status = kOrderCompleted;
+};
+
+ArticleRecord MakeArticle(const char* vatIndex, double priceUnit) {
+  ArticleRecord article{};
+  article.umsatzsteuer = vatIndex;
+  article.priceUnit = priceUnit;
+  return article;
+}
+
+class OrderTransfer : public BooksTest {
+ protected:
+  OrderTransfer() {
+    std::vector<CustomerRecord> customers(2);
+    customers[kExempt].mwst = kVatExempt;
+    PutHostRecords(sister / "CUSTM.KDT", customers);
+    PutHostRecords<ArticleRecord>(
+        sister / "GOODS.KDT",
+        {MakeArticle("0", 1), MakeArticle("1", 1), MakeArticle("0", 100), MakeArticle("77", 0)});
+    PutHostRecords<ArticleRecord>(sister / "DIRCT.KDT", {MakeArticle("1", 50)});
+    PutSettings("KOBFAKT.CFG", kPricesIncludeVat);
+    gInvoicingPath = "C:\\FAKT";
+    gTransferVatAccounts.fill(kSales);
+    gTransferVatAccounts[2] = kReducedSales;
+    gTransferMoneyAccounts.fill(kCash);
+  }
+
+  void PutSettings(const char* name, int priceMode) const {
+    const std::vector<std::string> rates = {"19", "7"},
+                                   bytes = {"0", "0", "0", std::to_string(priceMode)};
+    PutHostBytes(sister / name,
+                 TaggedFileText(SectionText("MwSt", rates) + SectionText("KOB_Fakt|", bytes)));
+  }
+
+  // The invoice numbers are the record numbers.
+  void PutOrders(const std::vector<Order>& orders, const std::string& stem = "ORDHD",
+                 const std::string& lineStem = "LINES") const {
+    std::vector<OrderRecord> heads;
+    std::vector<OrderExtraRecord> extras;
+    std::vector<OrderLineRecord> lines;
+    std::vector<OrderLineExtraRecord> lineExtras;
+    for (const Order& order : orders) {
+      extras.emplace_back().invoiceNumber = std::to_string(heads.size());
+      OrderRecord& head = heads.emplace_back();
+      head.customer = order.customer;
+      head.nummer = order.number;
+      head.datum = "15.11.1995";
+      head.beardatum = order.completed;
+      head.versandart = order.shipping;
+      head.offen = order.open;
+      head.beglichen = order.paid;
+      head.status = order.status;
+      head.firstLine = static_cast<double>(lines.size());
+      for (const Line& given : order.lines) {
+        OrderLineRecord& line = lines.emplace_back();
+        line.article = given.article;
+        line.quantity = given.quantity;
+        line.unitPrice = given.price;
+        line.discount = given.discount;
+        line.nextLine = static_cast<double>(lines.size());
+        lineExtras.emplace_back().factor = given.factor;
+      }
+      lines.back().nextLine = kNoRecord;
+    }
+    PutHostRecords(sister / (stem + ".KDT"), heads);
+    PutHostRecords(sister / (stem + "2.KDT"), extras);
+    PutHostRecords(sister / (lineStem + ".KDT"), lines);
+    PutHostRecords(sister / (lineStem + "2.KDT"), lineExtras);
+  }
+
+  // One character an order: "x" when it is marked.
+  std::string Marks() const {
+    std::string marks;
+    for (const auto& extra : HostRecords<OrderExtraRecord>(sister / "ORDHD2.KDT")) {
+      marks += extra.flags.Has(kTransferredFlag) ? 'x' : '-';
+    }
+    return marks;
+  }
+
+  // Takes the steps in the transfer dialog, and leaves the editor when it is back.
+  static void Transfer(std::vector<Step> steps, const char* answer = "Aufträge"_ansi,
+                       char letter = 'f') {
+    steps.insert(steps.begin(), {Alt(letter), Answer("importieren", answer)});
+    steps.insert(steps.end(), {ExpectTitle("Buchen ["), Press(Key::kEscape)});
+    Play(FromMenu(MenuIndex::kBookings), steps);
+  }
+
+  static void ExpectOwnSettings() {
+    EXPECT_EQ(gVatRates[0], "15");
+    EXPECT_EQ(gSettingsBytes[kVatMode], kPricesIncludeVat);
+  }
+
+  const fs::path sister = home / "FAKT";
+  const Step ok = Click("OK");
+  const Step closeList = [] {
+    ExpectTitle("die gebucht wurden")();
+    Press(Key::kEscape)();
+  };
+};
+
+TEST_F(OrderTransfer, TheSumsOfALineChain) {
+  PutOrders({{{{kFull, 11.5, 2}}, 0},
+             {{{kPerHundred, 500, 2, 10, 3}, {kDamaged, 3}, {kNoRecord, 9}, {kFull, 9}}, 0}});
+  auto lines = HostRecords<OrderLineRecord>(sister / "LINES.KDT");
+  lines[0].nextLine = 0;
+  PutHostRecords(sister / "LINES.KDT", lines);
+  gSisterMasterDir = gSisterOrderDir = gInvoicingPath;
+  OpenOrderLineFiles();
+  OpenArticleFile();
+
+  const struct {
+    double firstLine;
+    uint8_t mode;
+    Customer customer;
+    std::vector<double> payableVatTotalNetGross;
+  } cases[] = {
+      {0, kPricesIncludeVat, kPlain, {23, 3, 23, 20, 23}},
+      {0, kPricesIncludeVat, kExempt, {20, 0, 23, 0, 0}},
+      {0, kPricesPlusVat, kPlain, {26.45, 3.45, 26.45, 23, 26.45}},
+      {0, kPricesPlusVat, kExempt, {23, 0, 23, 0, 0}},
+      {1, kPricesPlusVat, kPlain, {34.5, 4.5, 34.5, 30, 34.5}},
+  };
+  for (const auto& [first, mode, customer, expected] : cases) {
+    gSettingsBytes[kVatMode] = mode;
+    gCustomerRec.mwst = customer == kExempt ? kVatExempt : 0;
+    const OrderTotals totals = OrderLineTotals(first);
+    EXPECT_EQ((std::vector{OrderChainTotal(first), OrderChainVat(first), totals.total,
+                           totals.byRate[0].net, totals.byRate[0].gross}),
+              expected);
+  }
+}
+
+TEST_F(OrderTransfer, BooksEveryCompletedOrderOnce) {
+  gTransferMoneyAccounts[2] = kBank;
+  PutOrders({
+      {.lines = {{kFull, 119}}, .paid = 119, .shipping = "Bar auf RECHNUNG"},
+      {.lines = {{kFull, 119}}, .paid = 59.5, .open = 70.5, .shipping = "per Barzahlung"},
+      {{{kFull, 60}, {kReduced, 40}}, 50},
+      {.lines = {{kFull, 119}}, .paid = 100, .customer = kExempt},
+      {.lines = {{kDirectReduced, 107}}, .paid = 107, .customer = kNoRecord},
+      {.lines = {{kFull, 1}}, .paid = 1, .number = " **gelöscht**"_ansi},
+      {.lines = {{kFull, 1}}, .paid = 1, .status = kInvoicePrinted},
+      {{{kFull, 119}, {kReduced, -119}}, 0},
+  });
+  const std::string heads = HostBytes(sister / "ORDHD.KDT");
+  const std::vector<std::string> expected = {
+      "1 01.02.1996 2/1 100+19=119 Aufnr.A Rechnr.0",
+      "2 01.02.1996 2/0 50+9.5=59.5 *Aufnr.A Rechnr.1*",
+      "3 01.02.1996 2/0 25.21+4.79=30 Splittung:1 Au:A Re:2",
+      "4 01.02.1996 3/0 18.69+1.31=20 Splittung:2 Au:A Re:2",
+      "5 01.02.1996 2/0 100+0=100 *Aufnr.A Rechnr.3*",
+      "6 01.02.1996 3/0 100+7=107 Aufnr.A Rechnr.4",
+      "7 01.02.1996 2/0 100+19=119 Splittung:1 Au:A Re:7",
+      "8 01.02.1996 3/0 -111.21+-7.79=-119 Splittung:2 Au:A Re:7",
+  };
+  Transfer({ExpectTitle("Aufträge aus KOB-Faktura"_ansi), ok, ExpectText("per Barzahlung"),
+            closeList, ExpectTitle("Buchen [8]")});
+  EXPECT_EQ(StoredBookings(), expected);
+  EXPECT_EQ(Marks(), "xxxxx--x");
+  EXPECT_EQ(HostBytes(sister / "ORDHD.KDT"), heads);
+  ExpectOwnSettings();
+
+  Transfer({ok});
+  EXPECT_EQ(StoredBookings(), expected);
+  RevertConfig();
+  EXPECT_EQ(gNextBookingNumber, 9);
+  ExpectOwnSettings();
+}
+
+TEST_F(OrderTransfer, PurchasesAndTillReceiptsHaveFilesOfTheirOwn) {
+  PutOrders({{.lines = {{kFull, 119}}, .paid = 119, .number = "B"}}, "PURCH");
+  PutOrders({{.lines = {{kReduced, 100}}, .paid = 107, .number = "K"}}, "TILLO", "TILLL");
+  PutSettings("KOBKASSE.CFG", kPricesPlusVat);
+  Transfer({ExpectTitle("Bestellungen aus KOB-Faktura"), ok, ExpectText("Bestellung erhalten"),
+            closeList, Alt('e'), Answer("KOB-Kasse", "Ja"), ExpectTitle("aus KOB-Kasse"), ok,
+            closeList, Click(kTillTransferButton), Answer("KOB-Kasse", "Nein"),
+            Click(kInvoicingTransferButton), Answer("KOB-Faktura", "Abbruch")},
+           "Bestellungen");
+  EXPECT_THAT(StoredBookings(), ElementsAre("1 01.02.1996 2/0 100+19=119 Aufnr.B Rechnr.0",
+                                            "2 01.02.1996 3/0 100+7=107 Aufnr.K Rechnr.0"));
+  ExpectOwnSettings();
+}
+
+TEST_F(OrderTransfer, ThePeriodIsThatOfCompletionUnlessInvoicesCount) {
+  PutOrders({{.lines = {{kFull, 1}}, .paid = 1, .completed = "30.09.1995"},
+             {.lines = {{kFull, 1}}, .paid = 1, .completed = "01.10.1995"},
+             {.lines = {{kFull, 1}}, .paid = 1, .completed = "", .status = kInvoicePrinted},
+             {.lines = {{kFull, 1}}, .paid = 1, .completed = "01.10.1995", .status = 0}});
+  Transfer({Click("dieses Quartal"), Fill(kDateEdit, "31.02.1995\n"),
+            [] { EXPECT_EQ(ControlText(kDateEdit), "15.03.1996"); }, Fill(kDateEdit, "1.12.95\n"),
+            ok, closeList});
+  EXPECT_EQ(Marks(), "-x--");
+  Transfer({Click("Rechnung gedruckt"), Click("diesen Monat"), Fill(kDateEdit, "01.11.1995\n"),
+            closeList});
+  EXPECT_EQ(Marks(), "xxx-");
+  EXPECT_THAT(StoredBookings().back(), testing::StartsWith("3 15.11.1995"));
+}
+
+TEST_F(OrderTransfer, EachCaseKeepsItsAccountUnlessTheDialogEndsOnAll) {
+  gChartSortOrder = AccountSortOrder::kUnsorted;
+  gTransferVatAccounts.fill(kNoRecord);
+  gTransferMoneyAccounts.fill(kNoRecord);
+  Transfer({Choose(kAccountBox, 0), Choose(kRateBox, 2), Choose(kAccountBox, 1),
+            Choose(kRateBox, 1), Choose(kAccountBox, 2), Choose(kPaymentBox, 3),
+            Choose(kMoneyBox, 1), Choose(kPaymentBox, 0), Choose(kMoneyBox, 2), Click("Abbruch")});
+  EXPECT_THAT(std::span(gTransferVatAccounts).first(4),
+              ElementsAre(kSales, kGoods, kReducedSales, kNoRecord));
+  EXPECT_THAT(gTransferMoneyAccounts, testing::Each(kBank));
+}
+
+TEST_F(OrderTransfer, TheDirectoryComesFromTheChooser) {
+  PutOrders({{{{kFull, 119}}, 119}});
+  gInvoicingPath = "C:\\A&B";
+  fs::current_path(sister);
+  Transfer({Click(kDirectoryButton), Click("Abbruch"),
+            [] { EXPECT_EQ(ControlText(kDirectoryButton), "C:\\A&&B"); }, Click(kDirectoryButton),
+            Click("Wählen"_ansi), ok, closeList});
+  RevertConfig();
+  EXPECT_EQ(gInvoicingPath, "C:\\FAKT");
+}
+
+TEST_F(OrderTransfer, AFileThatCannotBeOpenedLeavesTheClientsSettings) {
+  PutSettings("KOBFAKT.CFG", kPricesPlusVat);
+  fs::create_directory(sister / "LINES.KDT");
+  Play([] { EXPECT_FALSE(CommandDispatcher(MenuIndex::kBookings)); },
+       {Alt('f'), Press(Key::kEnter), ok});
+  ExpectOwnSettings();
+}
+
+TEST_F(OrderTransfer, WhicheverWriteFailsAnOrderIsBookedAndMarkedOrNeither) {
+  PutSettings("KOBFAKT.CFG", kPricesPlusVat);
+  const std::map<std::string, size_t> bookingsFor = {
+      {"---", 0}, {"x--", 1}, {"xx-", 3}, {"xxx", 4}};
+  std::set<std::string> seen;
+  for (int n = 1, failed = true; failed; ++n) {
+    SCOPED_TRACE(n);
+    PutOrders({{{{kFull, 1}}, 1}, {{{kFull, 1}, {kReduced, 1}}, 2}, {{{kFull, 1}}, 1}});
+    PutBookings({});
+    gNextBookingNumber = 1;
+    WriteConfig();
+
+    int complaints = 0;
+    bool started = false;
+    SetIdleHook([&] {
+      if (started) {
+        complaints += TopWindowText().find("Sehr wichtig") != std::string::npos;
+        InjectKey(Key::kEscape);
+      } else if (TopWindowTitle().starts_with("Buchen")) {
+        InjectAccessLetter('f');
+      } else {
+        started = TopWindowTitle().starts_with("Auftr");
+        if (started) FailNthWrite(n);
+        InjectKey(Key::kEnter);
+      }
+    });
+    complaints += CommandDispatcher(MenuIndex::kBookings) ? 0 : 1;
+    SetIdleHook(nullptr);
+    failed = !WriteFailurePending();
+    FailNthWrite(0);
+
+    EXPECT_EQ(complaints, failed);
+    ASSERT_TRUE(bookingsFor.contains(Marks())) << Marks();
+    EXPECT_EQ(StoredBookings().size(), bookingsFor.at(Marks()));
+    EXPECT_EQ(gNextBookingNumber, bookingsFor.at(Marks()) + 1);
+    ExpectOwnSettings();
+    seen.insert(Marks());
+  }
+  EXPECT_EQ(seen.size(), bookingsFor.size());
+}
+
+}  // namespace
+}  // namespace kob
