@@ -18,6 +18,8 @@
 #include "frame/dialogs/settings_dialogs.h"
 #include "frame/dialogs/settings_masks.h"
 #include "frame/ui/help.h"
+#include "output/editor/form_assignment.h"
+#include "output/editor/form_editor.h"
 
 namespace kob {
 namespace {
@@ -53,6 +55,7 @@ constexpr std::pair<MenuIndex, Command> kMenuCommandTable[] = {
     {MenuIndex::kDtaAccounts, OpenDtaAccountDialog},
 
     // Formulare
+    {MenuIndex::kFormEditor, FormEditorWindow},
 
     // Einstellungen
     {MenuIndex::kClients, ClientDialog},
@@ -60,6 +63,7 @@ constexpr std::pair<MenuIndex, Command> kMenuCommandTable[] = {
     {MenuIndex::kVatRates, VatDialog},
     {MenuIndex::kGeneralSettings, GeneralSettingsDialog},
     {MenuIndex::kInputForms, InputFormsDialog},
+    {MenuIndex::kFormAssignment, FormAssignDialog},
 
     // ?
     {MenuIndex::kHelp, HelpContents},
