@@ -113,8 +113,8 @@ void EditorAboutBox() {
   const Control controls[] = {
       ProgramIcon({20, 20, 32, 32}),
       Label(gEditorTitle.c_str(), {70, 20, 280, 20}),
-      Label("Der Editor für Formulare, Exportformate und Texte", {70, 50, 280, 20}),
-      Label("von KOB - E/A für Windows.", {70, 70, 280, 20}),
+      Label("Der Editor für Formulare, Exportformate und Texte"_ansi, {70, 50, 280, 20}),
+      Label("von KOB - E/A für Windows."_ansi, {70, 70, 280, 20}),
       DefaultButton(kOk, "&OK", {140, 110, 90, 32}),
   };
   const Window dialog = OpenDialog({"Über..."_ansi, {70, 5, 380, 190}, 13}, controls);

@@ -35,7 +35,8 @@ QImage RenderDrawing(const BitmapData& bitmap, QSize size) {
 
 uint32_t Little(std::string_view bytes, size_t at, int size) {
   uint32_t value = 0;
-  for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  for (int i = size - 1; i >= 0; --i)
+    value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
   return value;
 }
 

@@ -25,12 +25,11 @@ bool IsRowToken(std::string_view token) {
 }
 
 bool IsFormToken(std::string_view token) {
-  constexpr std::string_view kTotals[] = {"{MWST}",         "{MWST0}",         "{MWST1}",
-                                          "{MWST2}",        "{ZWISCHENSUMME}", "{NETTOSUMME}",
-                                          "{GESAMTSUMME}",  "{GESAMTRABATT}"};
-  constexpr std::string_view kCommands[] = {"{LINIE:",   "{BOX:",     "{KREIS:",
-                                            "{GRAFIK:",  "{SCHRIFT.", "{NEXTPAGE",
-                                            "{ACHTUNG",  "{GESAMTPREIS"};
+  constexpr std::string_view kTotals[] = {"{MWST}",        "{MWST0}",         "{MWST1}",
+                                          "{MWST2}",       "{ZWISCHENSUMME}", "{NETTOSUMME}",
+                                          "{GESAMTSUMME}", "{GESAMTRABATT}"};
+  constexpr std::string_view kCommands[] = {"{LINIE:",   "{BOX:",     "{KREIS:",  "{GRAFIK:",
+                                            "{SCHRIFT.", "{NEXTPAGE", "{ACHTUNG", "{GESAMTPREIS"};
   const std::string name = UpperCase(token);
   return token == kLiteralBrace || std::ranges::find(kTotals, name) != std::end(kTotals) ||
          std::ranges::any_of(kCommands, [&](auto command) { return name.starts_with(command); }) ||
@@ -83,9 +82,9 @@ TEST_F(ShippedFiles, FormsAndExportFormatsUseOnlyKnownNames) {
 }
 
 TEST_F(ShippedFiles, CatalogueFieldsAreColumnsThatTheListsFill) {
-  for (const auto kind : {ListKind::kCustomers, ListKind::kArticles, ListKind::kOrders,
-                          ListKind::kStaff, ListKind::kAccounts, ListKind::kClients,
-                          ListKind::kBookings}) {
+  for (const auto kind :
+       {ListKind::kCustomers, ListKind::kArticles, ListKind::kOrders, ListKind::kStaff,
+        ListKind::kAccounts, ListKind::kClients, ListKind::kBookings}) {
     const auto catalogue = ReadFieldCatalogue(kind);
     ASSERT_TRUE(catalogue) << static_cast<int>(kind);
     EXPECT_FALSE(catalogue->empty());

@@ -110,7 +110,8 @@ TEST_F(ListOutput, PrintsEveryRowOnceOverSeveralPages) {
   }
   std::vector<std::string> lines = PdfLines(pdf);
   // The rules run beyond the paper's edge.
-  std::erase_if(lines, [](const std::string& line) { return line.find_first_not_of('-') == line.npos; });
+  std::erase_if(lines,
+                [](const std::string& line) { return line.find_first_not_of('-') == line.npos; });
   EXPECT_THAT(lines, ElementsAreArray(expected));
 }
 

@@ -97,9 +97,9 @@ class Renderer : public BooksTest {
 TEST_F(Renderer, DrawsTheShapesWhereTheFormPutsThem) {
   gSettingsBytes[kTopMargin] = gSettingsBytes[kLeftMargin] = 0;
   PutHostBytes(programDir / "LOGO.BMP", BlackBitmap());
-  ASSERT_TRUE(Print(
-      "{LINIE:20|30|120|30|0|6}{BOX:30|50|80|90}{KREIS:150|70|15}{KREIS:150|120|20|10|2|3}"
-      "{GRAFIK:LOGO.BMP,20|150|40|20}\r\n"));
+  ASSERT_TRUE(
+      Print("{LINIE:20|30|120|30|0|6}{BOX:30|50|80|90}{KREIS:150|70|15}{KREIS:150|120|20|10|2|3}"
+            "{GRAFIK:LOGO.BMP,20|150|40|20}\r\n"));
   const Picture page = FirstPage(pdf);
   // The origin is the corner of the printable area.
   struct Mark {
@@ -107,11 +107,13 @@ TEST_F(Renderer, DrawsTheShapesWhereTheFormPutsThem) {
     bool dark;
   };
   const Mark marks[] = {
-      {20.5, 30, true}, {70, 30, true},  {119.5, 30, true}, {18.5, 30, false}, {121.5, 30, false},
-      {70, 31.5, false}, {30, 70, true},  {80, 70, true},    {55, 50, true},    {55, 90, true},
-      {55, 70, false},  {135, 70, true}, {165, 70, true},   {150, 55, true},   {150, 85, true},
-      {150, 70, false}, {130, 120, true}, {170, 120, true}, {150, 110, true},  {150, 105, false},
-      {21, 151, true},  {59, 169, true},  {40, 160, true},  {61.5, 160, false}, {40, 171.5, false},
+      {20.5, 30, true},   {70, 30, true},    {119.5, 30, true}, {18.5, 30, false},
+      {121.5, 30, false}, {70, 31.5, false}, {30, 70, true},    {80, 70, true},
+      {55, 50, true},     {55, 90, true},    {55, 70, false},   {135, 70, true},
+      {165, 70, true},    {150, 55, true},   {150, 85, true},   {150, 70, false},
+      {130, 120, true},   {170, 120, true},  {150, 110, true},  {150, 105, false},
+      {21, 151, true},    {59, 169, true},   {40, 160, true},   {61.5, 160, false},
+      {40, 171.5, false},
   };
   for (const auto& [x, y, dark] : marks) EXPECT_EQ(page.Near(x, y), dark) << x << ", " << y;
 }
@@ -128,8 +130,8 @@ TEST_F(Renderer, SetsTextInTheFontsThatTheFormAsksFor) {
       "{SCHRIFT.COLOR:255}Rot {SCHRIFT.WINKEL:900}Winkel\r\n"
       "{SCHRIFT.NORMAL}Ende\r\n"));
   auto words = Words(pdf);
-  for (const char* word : {"Fett", "Kursiv", "Unter", "Licht", "Gross", "Normal", "Breit",
-                           "Schmal", "Doppelt", "Arial", "Faktor", "Hoch", "Rot", "Ende"}) {
+  for (const char* word : {"Fett", "Kursiv", "Unter", "Licht", "Gross", "Normal", "Breit", "Schmal",
+                           "Doppelt", "Arial", "Faktor", "Hoch", "Rot", "Ende"}) {
     EXPECT_TRUE(words.contains(word)) << word;
   }
   const Word fett = words["Fett"];
