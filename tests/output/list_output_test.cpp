@@ -141,5 +141,19 @@ TEST_F(ListOutput, PutsOutTheRowsChosenInEitherOrder) {
                                  "\r", ""));
 }
 
+TEST_F(ListOutput, TheDesignerChangesTheListsColumns) {
+  PutTexts(3);
+  std::vector<Step> steps = {PickMenuItem(16), ExpectTitle("Listen-Designer"), Click("OK"),
+                             Mouse(EventCode::kMouseButton, {9, 40}, MouseButtons::kRight),
+                             Type("a"), ExpectTitle("Listen-Designer"), Click("Abbruch"),
+                             Press(Key::kEscape)};
+  Play(
+      [&] {
+        ShowRecordList(records, "L.TMP", ListKind::kBookings, ListMode::kView, "Liste", layout);
+      },
+      steps);
+  EXPECT_EQ(layout, "[1][-6]B_NUMMER[10]B_BUCHUNGSTEXT");
+}
+
 }  // namespace
 }  // namespace kob
