@@ -143,10 +143,11 @@ TEST_F(ListOutput, PutsOutTheRowsChosenInEitherOrder) {
 
 TEST_F(ListOutput, TheDesignerChangesTheListsColumns) {
   PutTexts(3);
-  std::vector<Step> steps = {PickMenuItem(16), ExpectTitle("Listen-Designer"), Click("OK"),
-                             Mouse(EventCode::kMouseButton, {9, 40}, MouseButtons::kRight),
-                             Type("a"), ExpectTitle("Listen-Designer"), Click("Abbruch"),
-                             Press(Key::kEscape)};
+  std::vector<Step> steps = {
+      PickMenuItem(16), ExpectTitle("Listen-Designer"),
+      Click("OK"),      Mouse(EventCode::kMouseButton, {9, 40}, MouseButtons::kRight),
+      Type("a"),        ExpectTitle("Listen-Designer"),
+      Click("Abbruch"), Press(Key::kEscape)};
   Play(
       [&] {
         ShowRecordList(records, "L.TMP", ListKind::kBookings, ListMode::kView, "Liste", layout);
