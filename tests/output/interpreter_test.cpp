@@ -60,6 +60,7 @@ TEST_F(Interpreter, ExportsLaterPassesFromTheListSectionOn) {
 
 TEST_F(Interpreter, PrintsRecordValuesAsTheyStand) {
   WritePrintList({ListKind::kBookings, {0, 1}});
+  ReadBookingRecord(0);
   const auto pdf = home / "Werte.pdf";
   PutHostBytes(home / "W.FOR",
                "{BUCHUNG.BUCHUNGSTEXT}\r\n{LISTE.0[BUCHUNG.NUMMER][BUCHUNG.BUCHUNGSTEXT]}");
