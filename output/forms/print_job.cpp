@@ -45,8 +45,9 @@ bool PrintFormJob(PrinterSlot& printer, std::string_view documentName, std::stri
 }
 
 bool PrintEditorText(std::string_view text) {
-  return RunJob(gPrinterStandard, "KOB-Faktura-Text",
-                [&](PrintDocument& document) { Render(text, document); });
+  return RunJob(gPrinterStandard, "KOB-Faktura-Text", [&](PrintDocument& document) {
+    for (int run = 0; run < document.Runs() && !gAbortFlag; ++run) Render(text, document);
+  });
 }
 
 void ChoosePrinter(PrinterSlot& printer) {

@@ -14,7 +14,7 @@ namespace kob {
 // record buffers as the caller has loaded them. A missing form only beeps.
 bool PrintFormJob(PrinterSlot& printer, std::string_view documentName, std::string_view formFile);
 
-// Carries out the drawing and font commands in `text`, but resolves no placeholder. One copy.
+// Carries out the drawing and font commands in `text`, but resolves no placeholder.
 bool PrintEditorText(std::string_view text);
 
 // Sets a printer up without printing.
