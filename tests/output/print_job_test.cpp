@@ -43,6 +43,32 @@ std::string DamagedBitmap(uint32_t offset, int32_t width, int32_t height) {
   return bytes + std::string(16, '\xFF');
 }
 
+// The print dialog's copies are two tab stops back from its button for more settings.
+std::vector<Step> PrintCopiesToPdf(const std::filesystem::path& file, int copies) {
+  return {[=] {
+            InjectAccessLetter('n');
+            InjectKey(Key::kEnd);
+            InjectText("\n\t\t" + Utf8ToAnsi(file.string()));
+          },
+          Click("Einstellungen >>"),
+          [=] {
+            InjectKey(Key::kBackTab);
+            InjectKey(Key::kBackTab);
+            InjectText(std::to_string(copies) + '\n');
+          }};
+}
+
+TEST_F(PrintJob, PrintsTheCopiesAskedFor) {
+  EXPECT_TRUE(Print("Seite {SEITE} von {DATUM}", PrintCopiesToPdf(pdf, 3)));
+  EXPECT_THAT(PdfLines(pdf), ElementsAre("Seite 1 von 15.03.1996", "Seite 1 von 15.03.1996",
+                                         "Seite 1 von 15.03.1996"));
+  std::filesystem::remove(pdf);
+  bool printed = false;
+  Play([&] { printed = PrintEditorText("Text {SEITE}"); }, PrintCopiesToPdf(pdf, 2));
+  EXPECT_TRUE(printed);
+  EXPECT_THAT(PdfLines(pdf), ElementsAre("Text", "Text"));
+}
+
 TEST_F(PrintJob, AMissingFormBeepsAndPrintsNothing) {
   TakeBeepCount();
   bool printed = true;
