@@ -69,6 +69,16 @@ TEST_F(PrintJob, PrintsTheCopiesAskedFor) {
   EXPECT_THAT(PdfLines(pdf), ElementsAre("Text", "Text"));
 }
 
+TEST_F(PrintJob, AnAbortedJobLeavesNoFile) {
+  std::string form;
+  for (int line = 0; line < 2000; ++line) form += "Zeile {SEITE}\r\n";
+  EXPECT_FALSE(Print(form, {[&] {
+                       PrintToPdf(pdf)();
+                       InjectKey(Key::kEscape);  // "Abbruch" of the progress dialog
+                     }}));
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
 TEST_F(PrintJob, AMissingFormBeepsAndPrintsNothing) {
   TakeBeepCount();
   bool printed = true;
