@@ -6,6 +6,7 @@
 #include "frame/base/directories.h"
 #include "frame/base/numbers.h"
 #include "frame/base/strings.h"
+#include "frame/settings/messages.h"
 #include "frame/settings/settings.h"
 #include "frame/store/record_file.h"
 #include "frame/ui/choosers.h"
@@ -15,6 +16,7 @@
 #include "output/forms/print_job.h"
 #include "output/forms/tokens.h"
 #include "output/lists/layout.h"
+#include "platform/error.h"
 #include "platform/file_dialogs.h"
 
 namespace kob {
@@ -181,7 +183,10 @@ Then Export(ListKind kind, std::string_view layout, Output& output) {
   const std::string path = SaveFileDialog({.title = "Exportdatei wählen"_ansi,
                                            .filters = {filter, {"alle Dateien", "*.*"}},
                                            .defaultExtension = format ? format->extension : "TXT"});
-  if (!path.empty()) WriteExport(*form, path);
+  if (!path.empty() && !Succeeds([&] { WriteExport(*form, path); })) {
+    CloseFile(kExportChannel);
+    Tell(Message::kNotSaved);
+  }
   return Then::kClose;
 }
 

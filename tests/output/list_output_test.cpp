@@ -141,6 +141,17 @@ TEST_F(ListOutput, PutsOutTheRowsChosenInEitherOrder) {
                                  "\r", ""));
 }
 
+TEST_F(ListOutput, ReportsAnExportThatCannotBeWritten) {
+  PutTexts(15);
+  Run(kExportItem, {Click("OK"),
+                    [&] {
+                      InjectText((home / "Export.DOC").string() + '\n');
+                      FailNthWrite(1);
+                    },
+                    Answer("nicht speichern", "Abbruch")});
+  FailNthWrite(0);
+}
+
 TEST_F(ListOutput, TheDesignerChangesTheListsColumns) {
   PutTexts(3);
   std::vector<Step> steps = {
