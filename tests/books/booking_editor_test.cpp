@@ -131,10 +131,21 @@ TEST_F(BookingEditor, NeedsAnAccountButSurvivesGarbage) {
   for (char& byte : garbage) byte = static_cast<char>(random());
   PutHostBytes(clientDir / kAccountFileName, garbage);
   PutHostBytes(clientDir / kBookingFileName, garbage);
+  for (const char* file : {kDtaAccountFileName, kDtaBookingFileName, kAssetFileName})
+    PutHostBytes(clientDir / file, garbage.substr(0, 4321));
   Edit({PickMenuItem(kByDateItem), Press(Key::kF2), Send({EventCode::kRedraw})});
-  Play(FromMenu(MenuIndex::kChartList), {Press(Key::kEnd), Press(Key::kEscape)});
+  for (const MenuIndex list : {MenuIndex::kChartList, MenuIndex::kDtaAccountList,
+                               MenuIndex::kDtaBookingList, MenuIndex::kAssetList}) {
+    SCOPED_TRACE(static_cast<int>(list));
+    Play(FromMenu(list), {Press(Key::kEnd), Press(Key::kEscape)});
+  }
   Play(FromMenu(MenuIndex::kChart),
        {Click("Bearbeiten"), Press(Key::kEscape), Press(Key::kEscape)});
+
+  PutHostBytes(programDir / kClientFileName, garbage.substr(0, 5000));
+  Play(FromMenu(MenuIndex::kClientList), {Press(Key::kEnd), Press(Key::kEscape)});
+  Play(FromMenu(MenuIndex::kClients),
+       {Click("Bearbeiten"), Press(Key::kEscape), Click("Abbrechen")});
 }
 
 }  // namespace
