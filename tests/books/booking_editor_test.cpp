@@ -1,3 +1,4 @@
+#include <chrono>
 #include <random>
 
 #include "books/records/booking_list.h"
@@ -120,6 +121,20 @@ TEST_F(BookingEditor, TheListHasEqualLinesAndMovesByTen) {
                            BookingsPageBack(), BookingsPageBack(), PreviousBookingInList(),
                            LastBookingInList()}),
               ElementsAre(13, 16, 15, 5, 1, 1, 15));
+}
+
+// A repaint reads only the rows it shows, and a move only its line, however long the books are.
+TEST_F(BookingEditor, AHundredThousandBookingsAreAsQuickAsTen) {
+  std::vector<BookingRecord> bookings(100'000, Booking(0, "01.03.1996", kSales, 100, 15, "Umsatz"));
+  for (size_t n = 0; n < bookings.size(); ++n) bookings[n].nummer = static_cast<int32_t>(n + 1);
+  PutBookings(bookings);
+  const auto start = std::chrono::steady_clock::now();
+  Edit({ExpectRecord(100'000), Type("\n\n4210\nmiete\n\n\n\n50"), Alt('b'), ExpectRecord(100'001),
+        Press(Key::kF2), ExpectRecord(0), Press(Key::kF7), ExpectRecord(100'000), Press(Key::kF4),
+        ExpectRecord(99'999), Click(kSearchBookingButton), ExpectTitle("folgende Buchungen"),
+        Press(Key::kEnd), Press(Key::kUp), Type("\n"), ExpectRecord(99'998)});
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_EQ(StoredBookings().back(), "100001 15.03.1996 5/-1 50+0=50 Miete");
 }
 
 TEST_F(BookingEditor, NeedsAnAccountButSurvivesGarbage) {
