@@ -42,6 +42,23 @@ TEST_F(BookingEditor, AnyOneAmountGivesTheOthersAndTheNextBookingStartsAlike) {
                   "22 07.03.1996 5/1 200+11=211 Komma"));
 }
 
+TEST_F(BookingEditor, TheMoneyAccountShownIsTheOneStored) {
+  gChartSortOrder = AccountSortOrder::kByNumber;
+  std::vector<AccountRecord> chart = TestChart();
+  chart.push_back(Account(900, "Postbank", kMoneyAccount));
+  PutHostRecords(clientDir / kAccountFileName, chart);
+  PutBookings({Booking(1, "01.03.1996", kSales, 100, 15, "Text", kBank),
+               Booking(2, "01.03.1996", kSales, 100, 15, "Text", 7)});
+  const auto shows = [](std::string text) {
+    return [=] { EXPECT_EQ(ControlText(kMoneyAccountBox), text); };
+  };
+  Edit({Press(Key::kF2), shows("1200 Bank"), Press(Key::kF5), shows("900 Postbank"),
+        Choose(kMoneyAccountBox, 2), Press(Key::kF4), shows("1200 Bank"), Press(Key::kF5),
+        shows("1000 Kasse")});
+  EXPECT_THAT(StoredBookings(),
+              ElementsAre("1 01.03.1996 2/1 100+15=115 Text", "2 01.03.1996 2/0 100+15=115 Text"));
+}
+
 TEST_F(BookingEditor, ChangingAmountsAsksAndMovingOnStores) {
   PutBookings({Booking(1, "01.01.1996", kSales, 100, 15), Booking(2, "01.01.1996", kSales, 100, 15),
                Booking(3, "01.01.1996", kSales, 0.125, 0)});
