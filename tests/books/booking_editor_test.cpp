@@ -92,6 +92,36 @@ TEST_F(BookingEditor, AFailedWriteKeepsTheTypedBookingForAnotherTry) {
   EXPECT_EQ(gNextBookingNumber, 3);
 }
 
+TEST_F(BookingEditor, ASaveThatWroteNothingSaysSoToItsCaller) {
+  OpenBookingFile();
+  gDefaultAccount = gDefaultMoneyAccount = kNoRecord;
+  gLastBookingDate.clear();
+  gNextBookingNumber = 7;
+  const auto save = [](int32_t number, const char* text) {
+    gBookingRecordBlank = true;
+    BlankBookingRecord();
+    gBookingRec.nummer = number;
+    gBookingRec.buchungstext = text;
+    return SaveBookingRecord(CountBookingRecords());
+  };
+  SaveResult result{};
+  Play([&] { result = save(NewRecordMark(), " "); }, {Answer("fast leer", "Nein")});
+  EXPECT_EQ(result, SaveResult::kDeclined);
+  EXPECT_TRUE(gAbortFlag);
+  EXPECT_EQ(save(0, "Null"), SaveResult::kSaved);
+  EXPECT_FALSE(gAbortFlag);
+  Play(
+      [&] {
+        FailNthWrite(2);
+        result = save(NewRecordMark(), "Voll");
+      },
+      {Answer("Fehler 61", "Abbruch")});
+  EXPECT_EQ(result, SaveResult::kFailed);
+  EXPECT_TRUE(gAbortFlag);
+  CloseFile(kBookingFile.channel);
+  EXPECT_THAT(StoredBookings(), ElementsAre("7 15.03.1996 -1/-1 0+0=0 Null"));
+}
+
 TEST_F(BookingEditor, CopiesDeletesSearchesAndSorts) {
   PutThreeBookings();
   Edit({Type("\n\n\nrechnung"),
