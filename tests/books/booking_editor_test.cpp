@@ -188,6 +188,17 @@ TEST_F(BookingEditor, NeedsAnAccountButSurvivesGarbage) {
   PutHostBytes(clientDir / kAccountFileName, "");
   Play(FromMenu(MenuIndex::kBookings), {Answer("noch kein Buchkonto", "Abbruch")});
 
+  std::vector<AccountRecord> chart = TestChart();
+  chart[kRent].mwst = 200;
+  PutHostRecords(clientDir / kAccountFileName, chart);
+  PutBookings({Booking(1, "01.03.1996", kRent, 10, 0)});
+  Edit({Press(Key::kF2), ExpectText("4210"), Press(Key::kF5)});
+  Play(FromMenu(MenuIndex::kChartList),
+       {ExpectText("Ausgabeko KONTO.MwSt 0%"), Press(Key::kEscape)});
+  Play(FromMenu(MenuIndex::kChart),
+       {Choose(100, kRent), Click("Bearbeiten"), Click("OK"), Press(Key::kEscape)});
+  EXPECT_EQ(HostRecords<AccountRecord>(clientDir / kAccountFileName)[kRent].mwst, 0);
+
   std::mt19937 random(1);
   std::string garbage(10'000, '\0');
   for (char& byte : garbage) byte = static_cast<char>(random());
