@@ -54,7 +54,8 @@ TEST_F(BookingEditor, TheMoneyAccountShownIsTheOneStored) {
   };
   Edit({Press(Key::kF2), shows("1200 Bank"), Press(Key::kF5), shows("900 Postbank"),
         Choose(kMoneyAccountBox, 2), Press(Key::kF4), shows("1200 Bank"), Press(Key::kF5),
-        shows("1000 Kasse")});
+        shows("1000 Kasse"), Send({.code = EventCode::kWheel, .id = -1}), shows("1200 Bank"),
+        Send({.code = EventCode::kWheel, .id = 3}), shows("1000 Kasse")});
   EXPECT_THAT(StoredBookings(),
               ElementsAre("1 01.03.1996 2/1 100+15=115 Text", "2 01.03.1996 2/0 100+15=115 Text"));
 }
