@@ -1,5 +1,6 @@
 #include "output/forms/print_job.h"
 
+#include "frame/settings/config.h"
 #include "tests/support/books.h"
 #include "tests/support/printing.h"
 
@@ -77,6 +78,17 @@ TEST_F(PrintJob, AnAbortedJobLeavesNoFile) {
                        InjectKey(Key::kEscape);  // "Abbruch" of the progress dialog
                      }}));
   EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+TEST_F(PrintJob, RemembersThePrinterAcrossARestart) {
+  const std::filesystem::path folder = home / "Ablage";
+  std::filesystem::create_directories(folder);
+  EXPECT_TRUE(Print("eins", {PrintToPdf(folder / "Erste.pdf")}));
+  WriteConfig();
+  gPrinterStandard = {};
+  ReadConfig();
+  EXPECT_TRUE(Print("zwei", {Press(Key::kEnter)}));
+  EXPECT_THAT(PdfLines(folder / "Test.pdf"), ElementsAre("zwei"));
 }
 
 TEST_F(PrintJob, AMissingFormBeepsAndPrintsNothing) {
