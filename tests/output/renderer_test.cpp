@@ -94,41 +94,40 @@ class Renderer : public BooksTest {
   const fs::path pdf = home / "Form.pdf";
 };
 
-TEST_F(Renderer, DrawsTheShapesWhereTheFormPutsThem) {
-  gSettingsBytes[kTopMargin] = gSettingsBytes[kLeftMargin] = 0;
-  PutHostBytes(programDir / "LOGO.BMP", BlackBitmap());
-  ASSERT_TRUE(
-      Print("{LINIE:20|30|120|30|0|6}{BOX:30|50|80|90}{KREIS:150|70|15}{KREIS:150|120|20|10|2|3}"
-            "{GRAFIK:LOGO.BMP,20|150|40|20}\r\n"));
-  const Picture page = FirstPage(pdf);
-  // The origin is the corner of the printable area.
-  struct Mark {
-    double x, y;
-    bool dark;
-  };
-  const Mark marks[] = {
-      {20.5, 30, true},   {70, 30, true},    {119.5, 30, true}, {18.5, 30, false},
-      {121.5, 30, false}, {70, 31.5, false}, {30, 70, true},    {80, 70, true},
-      {55, 50, true},     {55, 90, true},    {55, 70, false},   {135, 70, true},
-      {165, 70, true},    {150, 55, true},   {150, 85, true},   {150, 70, false},
-      {130, 120, true},   {170, 120, true},  {150, 110, true},  {150, 105, false},
-      {21, 151, true},    {59, 169, true},   {40, 160, true},   {61.5, 160, false},
-      {40, 171.5, false},
-  };
-  for (const auto& [x, y, dark] : marks) EXPECT_EQ(page.Near(x, y), dark) << x << ", " << y;
-}
-
-// The printer's font has 10 characters and 6 lines an inch: 2.54 and 4.23 mm.
-TEST_F(Renderer, SetsTextInTheFontsThatTheFormAsksFor) {
+// The printer's font has 10 characters and 6 lines an inch: 2.54 and 4.23 mm. Positions are
+// counted from the corner of the printable area.
+TEST_F(Renderer, PutsEveryCommandOfAFormInItsPlace) {
   gSettingsBytes[kTopMargin] = 3;
   gSettingsBytes[kLeftMargin] = 5;
+  PutHostBytes(programDir / "LOGO.BMP", BlackBitmap());
   ASSERT_TRUE(Print(
+      "{LINIE:20|130|120|130|0|6}{BOX:30|150|80|190}{KREIS:150|170|15}{KREIS:150|220|20|10|2|3}"
+      "{GRAFIK:LOGO.BMP,20|250|40|20}"
       "{SCHRIFT.FETT}Fett {SCHRIFT.KURSIV}Kursiv {SCHRIFT.UNTER}Unter {SCHRIFT.LIGHT}Licht\r\n"
       "{SCHRIFT.BIG}Gross\r\n"
       "{SCHRIFT.NORMAL}Normal {SCHRIFT.BREIT}Breit {SCHRIFT.SCHMAL}Schmal {SCHRIFT.DOPPELT}Doppelt\r\n"
       "{SCHRIFT.NORMAL}{SCHRIFT.TYPE:Arial}Arial {SCHRIFT.XYFAKT:2}Faktor {SCHRIFT.HEIGHT:8}Hoch "
       "{SCHRIFT.COLOR:255}Rot {SCHRIFT.WINKEL:900}Winkel\r\n"
-      "{SCHRIFT.NORMAL}Ende\r\n"));
+      "{SCHRIFT.NORMAL}Ende{NEXTPAGE}\r\n"
+      "{ACHTUNG}Rückseite\r\n"_ansi,
+      {Answer("Rückseite zum Drucken"_ansi, "OK")}));
+
+  const Picture page = FirstPage(pdf);
+  struct Mark {
+    double x, y;
+    bool dark;
+  };
+  const Mark marks[] = {
+      {20.5, 130, true},   {70, 130, true},    {119.5, 130, true}, {18.5, 130, false},
+      {121.5, 130, false}, {70, 131.5, false}, {30, 170, true},    {80, 170, true},
+      {55, 150, true},     {55, 190, true},    {55, 170, false},   {135, 170, true},
+      {165, 170, true},    {150, 155, true},   {150, 185, true},   {150, 170, false},
+      {130, 220, true},    {170, 220, true},   {150, 210, true},   {150, 205, false},
+      {21, 251, true},     {59, 269, true},    {40, 260, true},    {61.5, 260, false},
+      {40, 271.5, false},
+  };
+  for (const auto& [x, y, dark] : marks) EXPECT_EQ(page.Near(x, y), dark) << x << ", " << y;
+
   auto words = Words(pdf);
   for (const char* word : {"Fett", "Kursiv", "Unter", "Licht", "Gross", "Normal", "Breit", "Schmal",
                            "Doppelt", "Arial", "Faktor", "Hoch", "Rot", "Ende"}) {
@@ -147,6 +146,9 @@ TEST_F(Renderer, SetsTextInTheFontsThatTheFormAsksFor) {
   for (const char* face : {"Mono-Bold", "Mono-Italic", "Sans"}) {
     EXPECT_THAT(fonts, testing::HasSubstr(face));
   }
+  const std::vector<std::string> pages = PdfPages(pdf);
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(Trim(StripTrailingBlanks(pages[1].substr(0, pages[1].find('\n')))), "Rückseite"_ansi);
 }
 
 }  // namespace
