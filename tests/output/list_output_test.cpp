@@ -141,6 +141,18 @@ TEST_F(ListOutput, PutsOutTheRowsChosenInEitherOrder) {
                                  "\r", ""));
 }
 
+TEST_F(ListOutput, ExportsInTheShippedFormatOfBookings) {
+  PutTexts(2);
+  const auto lines =
+      Export({Click("eigenes Format (Formular)"), Click("eigenes Format auswählen"_ansi),
+              Type((programDir / "Buchen.EXP").string() + '\n')})
+          .first;
+  EXPECT_THAT(lines,
+              ElementsAre("NUMMER;DATUM;KONTO;GELDKONTO;BUCHUNGSTEXT;NETTO;MWST;BRUTTO\r",
+                          "1;01.03.1996;8400;unbekannt;Büro 1;1.00;0.00;1.00\r"_ansi,
+                          "2;01.03.1996;8400;unbekannt;Büro 2;2.00;0.00;2.00\r"_ansi, "\r", ""));
+}
+
 TEST_F(ListOutput, ReportsAnExportThatCannotBeWritten) {
   PutTexts(15);
   Run(kExportItem, {Click("OK"),
