@@ -18,6 +18,7 @@ namespace kob {
 namespace {
 
 constexpr ControlId kText = 200;
+constexpr Channel kEditorChannel{10};
 constexpr size_t kLongText = 30000, kLongestText = 32000;
 
 enum EditorItem {
@@ -69,11 +70,14 @@ bool LoadEditorText(Editor& editor, const std::string& path) {
   if (!FileExists(path)) return false;
   std::string text;
   size_t length = 0;
-  if (!Succeeds([&] {
-        length = ReadWholeFile(path).size();
-        text = ReadWholeFile(path, kLongestText);
-      })) {
-    Tell(Message::kNotSaved);
+  const bool read = Succeeds([&] {
+    OpenFile(kEditorChannel, path, OpenMode::kInput);
+    length = static_cast<size_t>(FileLength(kEditorChannel));
+    text = ReadBytes(kEditorChannel, kLongestText);
+  });
+  CloseFile(kEditorChannel);
+  if (!read) {
+    Tell(Message::kSevereError);
     return false;
   }
   if (length > kLongText) Tell(Message::kTextTooLong);
