@@ -7,6 +7,7 @@
 #include "frame/base/strings.h"
 #include "frame/store/registry.h"
 #include "output/lists/list_window.h"
+#include "platform/folders.h"
 #include "tests/support/books.h"
 #include "tests/support/printing.h"
 
@@ -67,7 +68,7 @@ class ListOutput : public BooksTest {
                          layout);
         },
         all);
-    EXPECT_FALSE(fs::exists(programDir / "TEMP" / "DruckLst.TMP"));
+    EXPECT_FALSE(FileExists(TempFilePath("DruckLst.TMP")));
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
 
