@@ -52,7 +52,11 @@ void ProfitStatementCommand() {
                       .printCaption = "Aus&drucken",
                       .helpTopic = "Gewinn- und Verlustrechnung",
                       .controls = kStatementControls,
-                      .fill = [&] { SetControlText(kStatementText, statement); },
+                      .fill =
+                          [&] {
+                            SetControlText(kStatementText, statement);
+                            FocusControl(kStatementText);
+                          },
                       .paint = PaintTextFrames,
                       .print = [] { PrintStatement(ControlText(kStatementText)); }});
   CloseFile(kProfitTotalsFile.channel);

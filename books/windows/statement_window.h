@@ -20,7 +20,8 @@ struct StatementWindow {
   std::function<void()> print;             // while the window is still open
 };
 
-// Until the user leaves, by a button, Esc, the close box, or the keys A and D. D prints.
+// Until the user leaves, by a button, Esc, the close box, or the keys A and D. D prints. A text
+// field that has the focus takes the letters for itself.
 void RunStatementWindow(const StatementWindow& window);
 
 // Where the button row stands, so that the statement can keep clear of it.

@@ -219,11 +219,7 @@ TEST_F(Statements, TheProfitStatementPrintsWhatTheFieldHolds) {
   const std::filesystem::path pdf = home / "GuV.pdf";
   std::string afterRedraw;
   Play(FromMenu(MenuIndex::kProfitStatement),
-       {Alt('j'), Click("OK"),
-        [] {
-          FocusControl(kStatementText);
-          InjectText("Entwurf ADH ");
-        },
+       {Alt('j'), Click("OK"), Type("Entwurf ADH "),
         Send({.code = EventCode::kRedraw, .window = WindowId::kModule}),
         [&] { afterRedraw = ControlText(kStatementText); }, Alt('d'), PrintToPdf(pdf)});
   EXPECT_THAT(afterRedraw, testing::StartsWith("Entwurf ADH "));
@@ -276,6 +272,27 @@ TEST_F(Statements, TheFormsLeaveNoNameUnfilled) {
   EXPECT_THAT(PdfLines(home / "EA_KASS.FOR.pdf"),
               Contains("1 10.01.1996 1 Text 8400 Erlöse 1000.00 150.00 1150.00"_ansi));
   DeletePrintList();
+}
+
+TEST_F(Statements, TheProfitTextAtItsEdges) {
+  const std::string empty = ProfitStatementText({}, gClientRec);
+  EXPECT_THAT(empty, HasSubstr("\r\n\r\ngezahlte Umsatzsteuer ans Finanzamt:           0.00\r\n"));
+  EXPECT_THAT(empty, HasSubstr("Eigenverbrauch (Privatanteil):\r\n------------------------------"
+                               "\r\n\r\n\r\nSumme der Betriebseinnahmen:                   0.00"));
+  EXPECT_THAT(empty, HasSubstr("Überschuß (Gewinn):                            0.00"_ansi));
+  EXPECT_THAT(empty, Not(HasSubstr("Noch")));
+
+  AccountTotals totals;
+  totals.chart.push_back({Account(4100, "Ein Konto mit einem sehr langen Namen", kExpenseAccount),
+                          {.vat = 1, .net = -1, .gross = 0}});
+  totals.chart.push_back(
+      {Account(4101, "Auch ein Konto mit langem Namen", kExpenseAccount), {0, 10, 10}});
+  totals.chart.back().account.privat = 0.125;
+  const std::string text = ProfitStatementText(totals, gClientRec);
+  EXPECT_THAT(text, Not(HasSubstr("sehr langen")));
+  EXPECT_THAT(text, HasSubstr("\r\nAuch ein Konto mit langem Namen               10.00\r\n"));
+  EXPECT_THAT(
+      text, HasSubstr("\r\nAuch ein Konto mit langem Namen Anteil 12.5%                1.25\r\n"));
 }
 
 // Whole cents, written out without the program's own number texts.
