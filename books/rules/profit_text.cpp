@@ -1,7 +1,5 @@
 #include "books/rules/profit_text.h"
 
-#include <cmath>
-
 #include "books/rules/tax_table.h"
 #include "frame/base/numbers.h"
 #include "frame/base/strings.h"
@@ -25,9 +23,9 @@ struct Section {
   explicit Section(std::string_view title)
       : text(Line(title) + Line(CutAndFill("", '-', title.size())) + Line()) {}
 
-  void Add(std::string_view label, double amount, double counted) {
+  void Add(std::string_view label, double amount) {
     text += AmountLine(label, amount);
-    sum += RoundAmount(counted);
+    sum += RoundAmount(amount);
   }
 
   std::string text;
@@ -41,39 +39,39 @@ struct Statement {
   double vatCollected = 0, inputVat = 0, privateVat = 0;
 
   void AddExpense(std::string_view name, const Sums& sums) {
-    expenses.Add(name, sums.net, sums.net);
+    expenses.Add(name, sums.net);
     inputVat += RoundAmount(sums.vat);
   }
 
   void AddAccount(const AccountRecord& account, const Sums& sums) {
     const std::string name = StripTrailingBlanks(account.bezeichnung);
     if (CountsAsIncome(account)) {
-      income.Add(name, sums.net, sums.net);
+      income.Add(name, sums.net);
       vatCollected += RoundAmount(sums.vat);
       return;
     }
     AddExpense(name, sums);
     if (const double share = account.privat; share != 0) {
       const std::string rate = VatRateText(VatIndexOf(account));
-      privateUse.Add(name + " Anteil " + PlainNumberText(share * 100) + "%", sums.net * share,
-                     sums.net * share);
-      privateUse.Add("Umsatzsteuer " + rate + "%", sums.vat * share, sums.vat * share);
+      privateUse.Add(name + " Anteil " + PlainNumberText(share * 100) + "%", sums.net * share);
+      privateUse.Add("Umsatzsteuer " + rate + "%", sums.vat * share);
       privateVat += RoundAmount(sums.vat * share);
     }
   }
 
   void SettleVat() {
     income.text += Line();
-    income.Add("Umsatzsteuer (aus Einnahmen):", vatCollected, vatCollected);
+    income.Add("Umsatzsteuer (aus Einnahmen):", vatCollected);
     expenses.text += Line();
-    expenses.Add("Vorsteuer (aus Einkauf):", inputVat, inputVat);
-    const double due = vatCollected - inputVat;
+    expenses.Add("Vorsteuer (aus Einkauf):", inputVat);
+    // Rounded, so that amounts which cancel out pay 0.00 rather than get back 0.00.
+    const double due = RoundAmount(vatCollected - inputVat);
     if (due < 0) {
       income.text += Line() + AmountLine("Mehrwertsteuererstattung vom Finanzamt:", -due, 41);
-      income.sum += RoundAmount(-due);
+      income.sum -= due;
     } else {
       expenses.text += Line() + AmountLine("gezahlte Umsatzsteuer ans Finanzamt:", due, 36);
-      expenses.sum += RoundAmount(due);
+      expenses.sum += due;
     }
   }
 };
@@ -119,7 +117,7 @@ std::string ProfitStatementText(const AccountTotals& totals, const ClientRecord&
   std::string text = Heading(client) + income.text + Line() + Line() + expenses.text + Line() +
                      AmountLine("Überschuß (Gewinn):"_ansi, income.sum - expenses.sum) +
                      RuleLine('=');
-  if (statement.privateVat != 0) {
+  if (RoundAmount(statement.privateVat) != 0) {
     text += Line() + Line() +
             AmountLine("Noch abzuführende Umsatzsteuer:"_ansi, statement.privateVat) +
             RuleLine('-');

@@ -293,6 +293,13 @@ TEST_F(Statements, TheProfitTextAtItsEdges) {
   EXPECT_THAT(text, HasSubstr("\r\nAuch ein Konto mit langem Namen               10.00\r\n"));
   EXPECT_THAT(
       text, HasSubstr("\r\nAuch ein Konto mit langem Namen Anteil 12.5%                1.25\r\n"));
+
+  // VAT that cancels out to the cent is paid, not refunded.
+  totals.chart = {{Account(8400, "Erlöse"_ansi, kIncomeAccount), {0.3, 1, 1.3}},
+                  {Account(3400, "Waren", kExpenseAccount), {0.1, 1, 1.1}},
+                  {Account(3401, "Porto", kExpenseAccount), {0.2, 1, 1.2}}};
+  EXPECT_THAT(ProfitStatementText(totals, gClientRec),
+              HasSubstr("gezahlte Umsatzsteuer ans Finanzamt:           0.00"));
 }
 
 // Whole cents, written out without the program's own number texts.
