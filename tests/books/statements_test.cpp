@@ -68,25 +68,28 @@ class Statements : public BooksTest {
   const std::filesystem::path totalsFile = clientDir / "GuVRech.KDT";
 };
 
-TEST_F(Statements, TheVatReturnOfTheYear) {
+TEST_F(Statements, TheVatReturnAndTheIncomeExpenseStatementOfTheYear) {
+  const std::string table =
+      "Einnahmen (Verkauf)\n"
+      "MwSt Netto Brutto\n"
+      "   15 %       165.00        1100.00        1265.00\n"
+      "    7 %        14.00         200.00         214.00\n"
+      "    0 %         0.00           0.00           0.00\n"
+      "    0 %         0.00           0.00           0.00\n"
+      "    0 %         0.00           0.00           0.00\n"
+      "Summe       179.00        1300.00        1479.00\n"
+      "Ausgaben (Einkauf)\n"
+      "MwSt Netto Brutto\n"
+      "   15 %       225.00        1500.00        1725.00\n"
+      "    7 %         0.00           0.00           0.00\n"
+      "    0 %         0.00         300.00         300.00\n"
+      "    0 %         0.00           0.00           0.00\n"
+      "    0 %         0.00           0.00           0.00\n"
+      "Summe       225.00        1800.00        2025.00\n";
   EXPECT_EQ(Shown(MenuIndex::kVatReturn, 'j'),
-            "Einnahmen (Verkauf)\n"
-            "MwSt Netto Brutto\n"
-            "   15 %       165.00        1100.00        1265.00\n"
-            "    7 %        14.00         200.00         214.00\n"
-            "    0 %         0.00           0.00           0.00\n"
-            "    0 %         0.00           0.00           0.00\n"
-            "    0 %         0.00           0.00           0.00\n"
-            "Summe       179.00        1300.00        1479.00\n"
-            "Ausgaben (Einkauf)\n"
-            "MwSt Netto Brutto\n"
-            "   15 %       225.00        1500.00        1725.00\n"
-            "    7 %         0.00           0.00           0.00\n"
-            "    0 %         0.00         300.00         300.00\n"
-            "    0 %         0.00           0.00           0.00\n"
-            "    0 %         0.00           0.00           0.00\n"
-            "Summe       225.00        1800.00        2025.00\n"
-            "zu Zahlen       -46.00        -500.00        -546.00");
+            table + "zu Zahlen       -46.00        -500.00        -546.00");
+  EXPECT_EQ(Shown(MenuIndex::kIncomeExpense, 'j'),
+            table + "Überschuß       -46.00        -500.00        -546.00"_ansi);
   EXPECT_EQ(gTaxTable[kIncomeSumRow][kVatColumn], 179);
 }
 
