@@ -252,6 +252,8 @@ TEST_F(Statements, TheKeysOfTheTaxStatements) {
 
   Play(FromMenu(MenuIndex::kIncomeExpense), {Alt('j'), Click("OK"), Type("a")});
   Play(FromMenu(MenuIndex::kIncomeExpense), {Alt('j'), Click("OK"), Press(Key::kEscape)});
+  Play(FromMenu(MenuIndex::kIncomeExpense),
+       {Alt('j'), Click("OK"), Send({.code = EventCode::kClose, .window = WindowId::kModule})});
   Play(FromMenu(MenuIndex::kIncomeExpense), {Click("Abbruch")});
   const std::filesystem::path other = home / "Einnahmen.pdf";
   Play(FromMenu(MenuIndex::kIncomeExpense),
