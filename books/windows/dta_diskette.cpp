@@ -81,19 +81,19 @@ void MarkExecuted(std::span<const int32_t> selected) {
 }
 
 // Answers whether the file was written. The orders are marked only once it is whole; a failed copy
-// to the diskette leaves them marked, since the client's copy holds everything.
+// to the diskette leaves them marked, since the client's copy holds everything. The sums stay those
+// of the last file written, for its voucher.
 bool DtausWriter(DtausKind kind, std::span<const int32_t> selected) {
-  gDtausCount = 0;
-  gDtausSumAmounts = gDtausSumAccounts = gDtausSumBankCodes = 0;
   const auto orders = CheckedOrders(selected);
   if (!orders) return false;
   const std::optional<std::string> diskette = AskForDrive();
   if (!diskette) return false;
-  gDtausFileName = DatedDtausCopy(kind, Today());
+  const std::string name = DatedDtausCopy(kind, Today());
   const DtausFile file = MakeDtausFile(kind, *orders, Today());
-  const std::string copy = DataFilePath(gDtausFileName);
+  const std::string copy = DataFilePath(name);
   ReplaceFile(copy, file.bytes);
   MarkExecuted(selected);
+  gDtausFileName = name;
   gDtausCount = file.totals.count;
   gDtausSumAmounts = static_cast<double>(file.totals.cents) / 100;
   gDtausSumAccounts = static_cast<double>(file.totals.accounts);
