@@ -63,7 +63,7 @@ std::optional<std::vector<DtaBookingRecord>> CheckedOrders(std::span<const int32
 // Answers the path of the diskette's file, or nothing when the user cancels.
 std::optional<std::string> AskForDrive() {
   const int drive = Alert(AlertIcon::kExclamation,
-                          "Ich erstelle die Datenträgeraustasch Diskette!| |"
+                          "Ich erstelle die Datenträgeraustasch Diskette!| |"_ansi
                           "Legen Sie nun eine formatierte Diskette in ein|"
                           "Laufwerk und klicken Sie den entsprechenden|"
                           "Laufwerksbuchstaben an oder wählen Abbruch.|"_ansi,
