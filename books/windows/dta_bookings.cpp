@@ -23,9 +23,10 @@ struct OrderWindowMode {
 
 constexpr Colour kFormYellow{225, 225, 20};
 
+// "Abbruch" has the letter A.
 constexpr Control kFlagBoxes[] = {
     CheckBox(kDebitBox, "Lastschrift", Cells(57, 5, 13, 1.2)),
-    CheckBox(kExecutedBox, "&Ausgeführt"_ansi, Cells(57, 7, 13, 1.2)),
+    CheckBox(kExecutedBox, "A&usgeführt"_ansi, Cells(57, 7, 13, 1.2)),
 };
 
 // The bank's form, drawn on the character grid from the third line down. Each of its rows is a box
@@ -84,7 +85,7 @@ void DrawFormLabels() {
       {1, 18.1, "bei"},
       {29, 18.1, "Bemerkungsfeld für Ihre internen Angaben"_ansi},
   };
-  constexpr Font kSmall{.height = kLineHeight * 2 / 3, .width = kCellWidth * 2 / 5};
+  constexpr Font kSmall{.height = 11, .width = 4};
   for (const auto& [column, line, text] : labels) {
     DrawText(Offset(Cell(column, line), 10, 3), text, kRed, kSmall);
   }

@@ -15,12 +15,14 @@ namespace {
 
 enum : ControlId { kWrite = 100, kShow = 101, kVoucher = 102, kClose = 103 };
 
+// Wide enough for the title of the transfer dialog. The close box and Esc close it, too.
+constexpr int kDialogWidth = 340, kIndent = (kDialogWidth - 296) / 2;
 constexpr Control kDisketteControls[] = {
-    Button(kWrite, "DTA-Diskette erstellen", {50, 35, 180, 35}),
-    Button(kShow, "DTA-Buchungen ansehen", {50, 80, 180, 35}),
-    Button(kVoucher, "DTA-Belegzettel erstellen", {50, 135, 180, 35}),
-    CancelButton(kClose, "&Schließen (OK)"_ansi, {50, 215, 180, 35}),
-    GroupBox("DTA", {20, 5, 240, 185}),
+    Button(kWrite, "DTA-Diskette erstellen", {kIndent + 50, 35, 180, 35}),
+    Button(kShow, "DTA-Buchungen ansehen", {kIndent + 50, 80, 180, 35}),
+    Button(kVoucher, "DTA-Belegzettel erstellen", {kIndent + 50, 135, 180, 35}),
+    CancelButton(kClose, "&Schließen (OK)"_ansi, {kIndent + 50, 215, 180, 35}),
+    GroupBox("DTA", {kIndent + 20, 5, 240, 185}),
 };
 
 struct DisketteKind {
@@ -114,7 +116,7 @@ void DtaDiskDialog(const DisketteKind& kind) {
     Tell(Message::kNoDtaBookings);
     return CloseFile(kDtaBookingFile.channel);
   }
-  Window dialog = OpenDialog({kind.title, {70, 5, 296, 296}, 13}, kDisketteControls);
+  Window dialog = OpenDialog({kind.title, {70, 5, kDialogWidth, 296}, 13}, kDisketteControls);
   FocusControl(kWrite);
   bool written = false;
   RunDialog("", [&](ControlId id) {
