@@ -117,6 +117,19 @@ TEST_F(DtaOrders, TheBoxesSetTheFlagsAndAClearedOrderKeepsItsPlace) {
               ElementsAre("0 3 Eins 1000/20050550 10; 1234567/37050198", "1 0 Neu 5/6 7; 8/9"));
 }
 
+TEST_F(DtaOrders, TheThumbFindsALiveOrderAndTheSearchLooksAtThePayee) {
+  DtaBookingRecord free = Order(0, 1, "Frei");
+  free.nummer = kFreeKey;
+  PutOrders({free, Order(1, 2, "Zwei"), Order(2, 3, "Drei")});
+  const auto thumb = [](int at) { return Send({.code = EventCode::kVerticalThumb, .id = at}); };
+  const auto beeps = [](int count) { return [count] { EXPECT_EQ(TakeBeepCount(), count); }; };
+  Edit(MenuIndex::kDtaBookings,
+       {thumb(0), ExpectRecord(1), thumb(1000), ExpectRecord(3), Press(Key::kPageDown),
+        Press(Key::kUp), Press(Key::kUp), Press(Key::kUp), Press(Key::kUp), Press(Key::kUp),
+        Type("müller"_ansi), Click(kSearchButton), beeps(1), Press(Key::kPageUp), Type("drei"),
+        Click(kSearchButton), beeps(0), ExpectRecord(2)});
+}
+
 TEST_F(DtaOrders, AnOrderIsMarkedExecutedOnlyOnceItsFormIsPrinted) {
   PutOrders({Order(0, 12.3, "Eins"), Order(1, 20, "Zwei", true), Order(2, 30, "Drei")});
   Edit(MenuIndex::kPrintTransfers, {ExpectTitle("Überweisungsträger drucken"_ansi), Press(Key::kF2),
