@@ -1,6 +1,7 @@
 // The bank orders: typed on the form, printed, and written to the diskette for the bank.
 #include "books/records/dta_records.h"
 #include "books/rules/dtaus.h"
+#include "frame/app/commands.h"
 #include "frame/base/numbers.h"
 #include "frame/base/strings.h"
 #include "frame/settings/settings.h"
@@ -132,9 +133,11 @@ TEST_F(DtaOrders, TheThumbFindsALiveOrderAndTheSearchLooksAtThePayee) {
 
 TEST_F(DtaOrders, AnOrderIsMarkedExecutedOnlyOnceItsFormIsPrinted) {
   PutOrders({Order(0, 12.3, "Eins"), Order(1, 20, "Zwei", true), Order(2, 30, "Drei")});
-  Edit(MenuIndex::kPrintTransfers, {ExpectTitle("Überweisungsträger drucken"_ansi), Press(Key::kF2),
-                                    Alt('d'), PrintToPdf(pdf), ExpectRecord(0), Press(Key::kF5),
-                                    Press(Key::kF5), Alt('d'), CancelPrinting(), ExpectRecord(2)});
+  Edit(MenuIndex::kPrintTransfers,
+       {ExpectTitle("Überweisungsträger drucken"_ansi), Press(Key::kF2), Alt('d'), PrintToPdf(pdf),
+        ExpectRecord(0), Press(Key::kF5), Press(Key::kF5), Alt('d'), CancelPrinting(),
+        ExpectRecord(2), Press(Key::kF7), Type("neu"), Alt('d'), Answer("fast leer", "Nein"),
+        ExpectRecord(3)});
   gSettingsTexts[kDebitForm] = "C:\\FEHLT.FOR";
   Edit(MenuIndex::kPrintDebits, {Press(Key::kF2), Press(Key::kF5), Alt('d'),
                                  [] { EXPECT_EQ(TakeBeepCount(), 1); }, ExpectRecord(1)});
@@ -213,6 +216,16 @@ TEST_F(DtaDiskette, NothingIsWrittenOrMarkedUnlessEveryOrderCanGo) {
   unchanged({Order(0, 5, "Gut", true), Order(1, 6, "Auch gut", true), incomplete},
             Answer("Nr. 2 (Ohne Bank)", "OK"));
   unchanged({Order(0, 5, "Gut", true)}, Answer("Laufwerk", "Abbruch"));
+}
+
+TEST_F(DtaDiskette, AFileThatCannotBeWrittenLeavesTheOrdersOpen) {
+  const std::vector orders{Order(0, 5, "Gut")};
+  PutOrders(orders);
+  Play([] { EXPECT_FALSE(CommandDispatcher(MenuIndex::kTransferDiskette)); },
+       {[] { FailNthWrite(1); }, Click(kWrite), Drive("A")});
+  EXPECT_THAT(Described(), ElementsAre("0 0 Gut 1000/20050550 5; 1234567/37050198"));
+  EXPECT_FALSE(fs::exists(clientDir / "UE150396.DTA"));
+  EXPECT_FALSE(fs::exists(diskette));
 }
 
 TEST_F(DtaDiskette, AFailedCopyToTheDisketteLeavesTheOrdersMarkedAndTheCopyKept) {
