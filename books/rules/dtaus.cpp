@@ -21,8 +21,8 @@ std::string Digits(double value, int decimals) {
   return std::string(whole) + CutAndFill(fraction, '0', decimals);
 }
 
-std::string Zeros(int width) { return std::string(width, '0'); }
-std::string Blanks(int width) { return std::string(width, ' '); }
+std::string Zeros(int width) { return RepeatText("0", width); }
+std::string Blanks(int width) { return RepeatText(" ", width); }
 
 std::string WholeField(int64_t value, int width) {
   return std::string(Last(AlignRight(std::to_string(value), width, '0'), width));
@@ -40,14 +40,14 @@ std::string DayText(Date today) {
   return WholeField(today.day, 2) + WholeField(today.month, 2) + WholeField(today.year % 100, 2);
 }
 
-std::string ARecord(DtausKind kind, const BankConnection& orderer, Date today) {
+std::string DtausARecord(DtausKind kind, const BankConnection& orderer, Date today) {
   return "0128A" + std::string(kind == DtausKind::kDebits ? "LK" : "GK") +
          NumberField(orderer.bankleitzahl, kBankCodeWidth) + Zeros(8) + NameField(orderer.name) +
          DtausCharset(DayText(today)) + Blanks(4) +
          NumberField(orderer.kontonummer, kAccountWidth) + Zeros(10) + Blanks(48);
 }
 
-std::string CRecord(DtausKind kind, const DtaBookingRecord& order) {
+std::string DtausCRecord(DtausKind kind, const DtaBookingRecord& order) {
   const BankConnection &party = order.party, &orderer = order.orderer;
   const char* textKey = kind == DtausKind::kDebits ? kDtausTextKeyDebit : kDtausTextKeyTransfer;
   return DigitField(216, 4, 0) + "C" + CutAndFill(Trim(orderer.bankleitzahl), ' ', 8) +
@@ -61,7 +61,7 @@ std::string CRecord(DtausKind kind, const DtaBookingRecord& order) {
          NameField(order.verwendungszweck[1]) + Blanks(40);
 }
 
-std::string ERecord(const DtausTotals& totals) {
+std::string DtausERecord(const DtausTotals& totals) {
   return "0128E" + Blanks(5) + WholeField(totals.count, 7) + WholeField(totals.cents, 13) +
          WholeField(totals.accounts, 17) + WholeField(totals.bankCodes, 17) + Zeros(13) +
          Blanks(51);
@@ -76,6 +76,12 @@ void Add(DtausTotals& totals, const DtaBookingRecord& order) {
 }
 
 }  // namespace
+
+std::string RepeatText(std::string_view text, int n) {
+  std::string result;
+  for (int i = 0; i < n; ++i) result += text;
+  return result;
+}
 
 std::string DigitField(double value, int width, int decimals) {
   return std::string(Last(AlignRight(Digits(value, decimals), width, '0'), width));
@@ -111,12 +117,12 @@ std::optional<std::string> DtausFault(const DtaBookingRecord& order) {
 DtausFile MakeDtausFile(DtausKind kind, std::span<const DtaBookingRecord> orders, Date today) {
   DtausFile file;
   if (orders.empty()) return file;
-  file.bytes = ARecord(kind, orders.front().orderer, today);
+  file.bytes = DtausARecord(kind, orders.front().orderer, today);
   for (const DtaBookingRecord& order : orders) {
-    file.bytes += CRecord(kind, order);
+    file.bytes += DtausCRecord(kind, order);
     Add(file.totals, order);
   }
-  file.bytes += ERecord(file.totals);
+  file.bytes += DtausERecord(file.totals);
   return file;
 }
 

@@ -93,7 +93,7 @@ void DrawFormLabels() {
   DrawText(Offset(Cell(7, 3.5), 10, 0), heading, kRed, kSystemFont);
 }
 
-void PaintOrderPicture() {
+void DtaOrderPicture() {
   PaintRecordWindow();
   DrawRaisedFrame(Cell(1.2, 21), Cell(70, 23.75));
   const Rect form = Cells(kFormLeft, 3, kFormRight - kFormLeft, 17);
@@ -143,7 +143,7 @@ Mask OrderMask() {
               TextField(2, 19, 27, order.orderer.bank),
               TextField(30, 19, 23, order.bemerkung),
           },
-          PaintOrderPicture,
+          DtaOrderPicture,
           false};
 }
 
