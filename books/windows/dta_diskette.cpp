@@ -62,6 +62,9 @@ std::optional<std::vector<DtaBookingRecord>> CheckedOrders(std::span<const int32
   return orders;
 }
 
+// The buttons of the drive prompt, counted from 1.
+enum DriveAnswer { kDriveA = 1, kDriveB, kNoDrive };
+
 // Answers the path of the diskette's file, or nothing when the user cancels.
 std::optional<std::string> AskForDrive() {
   const int drive = Alert(AlertIcon::kExclamation,
@@ -69,9 +72,9 @@ std::optional<std::string> AskForDrive() {
                           "Legen Sie nun eine formatierte Diskette in ein|"
                           "Laufwerk und klicken Sie den entsprechenden|"
                           "Laufwerksbuchstaben an oder wählen Abbruch.|"_ansi,
-                          3, " Laufwerk &A: | Laufwerk &B: | Abb&ruch ");
-  if (drive != 1 && drive != 2) return std::nullopt;
-  return std::string(drive == 1 ? "A:\\" : "B:\\") + kDtausDisketteName;
+                          kNoDrive, " Laufwerk &A: | Laufwerk &B: | Abb&ruch ");
+  if (drive != kDriveA && drive != kDriveB) return std::nullopt;
+  return std::string(drive == kDriveA ? "A:\\" : "B:\\") + kDtausDisketteName;
 }
 
 void MarkExecuted(std::span<const int32_t> selected) {
