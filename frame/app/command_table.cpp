@@ -12,6 +12,8 @@
 #include "books/windows/export_dialog.h"
 #include "books/windows/import_dialog.h"
 #include "books/windows/journals.h"
+#include "books/windows/profit_statement.h"
+#include "books/windows/tax_statement.h"
 #include "frame/dialogs/about_box.h"
 #include "frame/dialogs/backup.h"
 #include "frame/dialogs/chart.h"
@@ -42,6 +44,9 @@ constexpr std::pair<MenuIndex, Command> kMenuCommandTable[] = {
     {MenuIndex::kBookingJournal, BookingJournal},
     {MenuIndex::kAccountJournal, AccountJournal},
     {MenuIndex::kCashBook, CashBook},
+    {MenuIndex::kVatReturn, VatReturnCommand},
+    {MenuIndex::kIncomeExpense, IncomeExpenseCommand},
+    {MenuIndex::kProfitStatement, ProfitStatementCommand},
 
     // Listen
     {MenuIndex::kAssetList, ShowAssetList},
