@@ -6,6 +6,8 @@
 #include "books/windows/asset_register.h"
 #include "books/windows/booking_editor.h"
 #include "books/windows/dta_accounts.h"
+#include "books/windows/dta_bookings.h"
+#include "books/windows/dta_diskette.h"
 #include "books/windows/dta_lists.h"
 #include "books/windows/export_dialog.h"
 #include "books/windows/import_dialog.h"
@@ -56,6 +58,12 @@ constexpr std::pair<MenuIndex, Command> kMenuCommandTable[] = {
 
     // DTA
     {MenuIndex::kDtaAccounts, OpenDtaAccountDialog},
+    {MenuIndex::kDtaBookings, OpenDtaBookingDialog},
+    {MenuIndex::kTransferDiskette, DtaTransferDiskDialog},
+    {MenuIndex::kDebitDiskette, DtaDebitDiskDialog},
+    {MenuIndex::kPrintTransfers, PrintTransferForms},
+    {MenuIndex::kPrintDebits, PrintDebitForms},
+    {MenuIndex::kPrintPayments, PrintPaymentForms},
 
     // Formulare
 
