@@ -1,5 +1,7 @@
 #include "output/forms/interpreter.h"
 
+#include <ctime>
+
 #include "frame/base/strings.h"
 #include "frame/store/registry.h"
 #include "output/forms/print_job.h"
@@ -56,6 +58,31 @@ TEST_F(Interpreter, ExportsLaterPassesFromTheListSectionOn) {
   for (int n = 1; n <= 1000; ++n) {
     ASSERT_EQ(rows[n - 1], AlignRight(std::to_string(n), 5) + ' ' + kText + '\r');
   }
+}
+
+class LongInterpreter : public Interpreter {
+ protected:
+  LongInterpreter() : Interpreter(100000) {}
+
+  // The processor time of an export of the first `count` entries.
+  double ExportSeconds(size_t count) {
+    list.records.resize(count);
+    const std::clock_t start = std::clock();
+    EXPECT_EQ(Split(Lines(Export("{LISTE.0[BUCHUNG.NUMMER];[BUCHUNG.NETTO]}")), '\n').size(),
+              count + 1);
+    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+  }
+
+  static std::string Lines(const std::vector<std::string>& passes) {
+    std::string text;
+    for (const std::string& pass : passes) text += pass + "\r\n";
+    return text;
+  }
+};
+
+TEST_F(LongInterpreter, ExportsInTimeOfTheListsLength) {
+  const double all = ExportSeconds(100000), tenth = ExportSeconds(10000);
+  EXPECT_LT(all, 30 * tenth) << all << " against " << tenth;
 }
 
 TEST_F(Interpreter, PrintsRecordValuesAsTheyStand) {

@@ -1,6 +1,6 @@
 #include "output/lists/list_output.h"
 
-#include <chrono>
+#include <ctime>
 #include <numeric>
 
 #include "frame/base/directories.h"
@@ -56,12 +56,13 @@ class ListOutput : public BooksTest {
     std::iota(records.begin(), records.end(), 0);
   }
 
-  // Runs the list window with the steps in its dialog, and answers how long it took in all.
+  // Runs the list window with the steps in its dialog, and answers the processor time it took in
+  // all, which other programs on the machine do not lengthen.
   double Run(int item, const std::vector<Step>& steps) {
     std::vector<Step> all = {PickMenuItem(item), ExpectTitle("Tabellenausgabe")};
     all.insert(all.end(), steps.begin(), steps.end());
     all.push_back(Press(Key::kEscape));
-    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t start = std::clock();
     Play(
         [&] {
           ShowRecordList(records, "L.TMP", ListKind::kBookings, ListMode::kView, "Büroliste"_ansi,
@@ -69,7 +70,7 @@ class ListOutput : public BooksTest {
         },
         all);
     EXPECT_FALSE(FileExists(TempFilePath("DruckLst.TMP")));
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
   }
 
   // The export of the rows as MS-Word text, and the time it took. `abort` presses "Abbruch" as
@@ -116,23 +117,17 @@ TEST_F(ListOutput, PrintsEveryRowOnceOverSeveralPages) {
   EXPECT_THAT(lines, ElementsAreArray(expected));
 }
 
-TEST_F(ListOutput, ExportsEachRowOnceInTimeOfItsLength) {
+TEST_F(ListOutput, ExportsEachRowOnceAndStopsWhenAsked) {
   PutTexts(100000);
-  const auto [lines, seconds] = Export();
+  const auto lines = Export().first;
   ASSERT_EQ(lines.size(), 100003u);
   EXPECT_EQ(lines[0], "Nummer;Buchungstext;\r");
   for (int n = 1; n <= 100000; ++n) ASSERT_EQ(lines[n], Row(n)) << n;
   EXPECT_EQ(lines[100001], "\r");
 
-  records.resize(10000);
-  const double tenth = Export().second;
-  EXPECT_LT(seconds, 25 * tenth) << seconds << " against " << tenth;
-
-  records.resize(100000);
-  std::iota(records.begin(), records.end(), 0);
-  const auto [rest, abortedSeconds] = Export({}, true);
-  EXPECT_LT(rest.size(), 5000u);
-  EXPECT_LT(abortedSeconds, seconds / 3) << rest.size() << " lines";
+  // Esc stands for a click on "Abbruch".
+  const auto rest = Export({}, true).first;
+  EXPECT_LT(rest.size(), 1000u);
 }
 
 TEST_F(ListOutput, PutsOutTheRowsChosenInEitherOrder) {
