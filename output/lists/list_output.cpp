@@ -142,21 +142,29 @@ Then HandleRowControls(const Output& output, ControlId id) {
   return Then::kStay;
 }
 
-// The form's text, with a beep when there is none.
+// Where the form lies, with a beep when there is none.
 std::optional<std::string> ChosenForm(Output& output) {
   if (!output.formChosen) ChooseForm(output);
-  if (!IsBlank(output.form)) return LoadForm(output.form);
+  if (!IsBlank(output.form)) return FindForm(output.form);
   Beep();
   return std::nullopt;
 }
 
-void WriteExport(std::string_view form, std::string_view path) {
+// The entries that the form's list section walks.
+void HandOnRows(ListKind kind, const Output& output) {
+  const std::span<const int32_t> rows = ChosenRows(output);
+  WritePrintList({kind, {rows.begin(), rows.end()}});
+}
+
+void WriteExport(std::string_view formFile, std::string_view path) {
+  const std::optional<std::string> form = LoadForm(formFile);
+  if (!form) return;
   const Window progress = ProgressWindow();
   const Hourglass hourglass;
   const std::optional<PrintList> list = ReadPrintList();
   OpenFile(kExportChannel, path, OpenMode::kOutput);
   gAbortFlag = false;
-  FormInterpreter(OutputMode::kExport, form, list, [](std::string_view pass) {
+  FormInterpreter(OutputMode::kExport, *form, list, [](std::string_view pass) {
     WriteBytes(kExportChannel, pass);
     WriteBytes(kExportChannel, kLineEnd);
   });
@@ -178,7 +186,7 @@ Then Export(ListKind kind, std::string_view layout, Output& output) {
   }
   const std::optional<std::string> form = ChosenForm(output);
   if (!form) return Then::kStay;
-  WritePrintList({kind, {ChosenRows(output).begin(), ChosenRows(output).end()}});
+  HandOnRows(kind, output);
   const FileFilter filter = format ? format->filter : kTextFilter;
   const std::string path = SaveFileDialog({.title = "Exportdatei wählen"_ansi,
                                            .filters = {filter, {"alle Dateien", "*.*"}},
@@ -232,10 +240,10 @@ void ListPrintDialog(ListKind kind, std::string_view layout, std::span<const int
       output.form = ListFormWriter(layout, {.heading = heading, .separator = "|", .rule = true});
       output.formChosen = true;
     }
-    if (!ChosenForm(output)) return Then::kStay;
-    const std::span<const int32_t> rows = ChosenRows(output);
-    WritePrintList({kind, {rows.begin(), rows.end()}});
-    PrintFormJob(gPrinterStandard, "KOB-E/A - Liste", output.form);
+    const std::optional<std::string> form = ChosenForm(output);
+    if (!form) return Then::kStay;
+    HandOnRows(kind, output);
+    PrintFormJob(gPrinterStandard, "KOB-E/A - Liste", *form);
     return Then::kClose;
   });
 }
