@@ -99,7 +99,7 @@ bool SaveEditorText(Editor& editor, const std::string& path) {
   return true;
 }
 
-bool SaveAs(Editor& editor) {
+bool EditorSaveAsDialog(Editor& editor) {
   const std::string path = SaveFileDialog(EditorFileRequest("Text speichern", "ACS"));
   if (path.empty() || !SaveEditorText(editor, path)) return false;
   gEditorFileName = path;
@@ -109,7 +109,7 @@ bool SaveAs(Editor& editor) {
 
 // A text that was cut short on loading would lose its end over the file it came from.
 bool Save(Editor& editor) {
-  if (IsBlank(gEditorFileName) || editor.cut) return SaveAs(editor);
+  if (IsBlank(gEditorFileName) || editor.cut) return EditorSaveAsDialog(editor);
   return SaveEditorText(editor, gEditorFileName);
 }
 
@@ -118,7 +118,7 @@ bool MayDiscard(const Editor& editor) {
          ShowMessage(MessageButtons::kYesNo, Message::kDiscardText) == kAnswerYes;
 }
 
-void Load(Editor& editor) {
+void EditorOpenDialog(Editor& editor) {
   if (!MayDiscard(editor)) return;
   const std::string path = OpenFileDialog(EditorFileRequest("Text laden", ""));
   if (path.empty() || !LoadEditorText(editor, path)) return;
@@ -126,7 +126,7 @@ void Load(Editor& editor) {
   ShowTitle();
 }
 
-void NewText(Editor& editor) {
+void EditorNewText(Editor& editor) {
   if (ShowMessage(MessageButtons::kYesNo, Message::kDiscardText) != kAnswerYes) return;
   SetControlText(kText, "");
   editor.saved.clear();
@@ -147,12 +147,15 @@ void ConfirmEditorClose(Editor& editor) {
   }
 }
 
+void FormLanguageHelp() { HelpTopic("Formularsprache"); }
+void EditorUsageHelp() { HelpTopic("Formulareditor"); }
+
 void EditorMenuHandler(Editor& editor, int item) {
   switch (item) {
-    case kNewItem: NewText(editor); break;
-    case kLoadItem: Load(editor); break;
+    case kNewItem: EditorNewText(editor); break;
+    case kLoadItem: EditorOpenDialog(editor); break;
     case kSaveItem: Save(editor); break;
-    case kSaveAsItem: SaveAs(editor); break;
+    case kSaveAsItem: EditorSaveAsDialog(editor); break;
     case kPrintItem: PrintEditorText(ControlText(kText)); break;
     case kEndItem: ConfirmEditorClose(editor); break;
     case kUndoItem: EditText(kText, TextEdit::kUndo); break;
@@ -162,8 +165,8 @@ void EditorMenuHandler(Editor& editor, int item) {
     case kClearItem: EditText(kText, TextEdit::kClear); break;
     case kSearchItem: EditorSearchDialog(kText); break;
     case kReplaceItem: EditorReplaceDialog(kText); break;
-    case kLanguageHelpItem: HelpTopic("Formularsprache"); break;
-    case kUsageHelpItem: HelpTopic("Formulareditor"); break;
+    case kLanguageHelpItem: FormLanguageHelp(); break;
+    case kUsageHelpItem: EditorUsageHelp(); break;
     case kHelpOnHelpItem: HelpOnHelp(); break;
     case kAboutItem: EditorAboutBox(); break;
     default: break;

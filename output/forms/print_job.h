@@ -3,6 +3,7 @@
 // a failure nothing has reached the printer.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "frame/settings/settings.h"
@@ -13,6 +14,12 @@ namespace kob {
 // `printer` is gPrinterStandard or gPrinterForm, and keeps the user's choice. The form reads the
 // record buffers as the caller has loaded them. A missing form only beeps.
 bool PrintFormJob(PrinterSlot& printer, std::string_view documentName, std::string_view formFile);
+
+// The form that the next list print or export puts out.
+inline std::string gPrintFormFile;
+
+// Prints gPrintFormFile on the standard printer.
+bool PrintListJob();
 
 // Carries out the drawing and font commands in `text`, but resolves no placeholder.
 bool PrintEditorText(std::string_view text);

@@ -71,7 +71,7 @@ struct EnteredField {
 };
 
 struct Designer {
-  std::vector<CatalogueEntry> offered;
+  FieldCatalogue offered;
   std::vector<EnteredField> entered = {};
   std::optional<size_t> current = {};  // whose settings are shown
 };
@@ -98,7 +98,7 @@ bool OpenCatalogue(std::string_view file) {
   return true;
 }
 
-void ReadEntries(std::vector<CatalogueEntry>& entries) {
+void ReadEntries(FieldCatalogue& entries) {
   std::string name, partner;
   for (int includes = 0; entries.size() < kMostFields && ReadPair(name, partner);) {
     if (name == kInclude) {
@@ -215,10 +215,10 @@ void FillDesigner(Designer& designer, std::string_view layout) {
 
 }  // namespace
 
-std::optional<std::vector<CatalogueEntry>> ReadFieldCatalogue(ListKind kind) {
+std::optional<FieldCatalogue> ReadFieldCatalogue(ListKind kind) {
   const auto file = CatalogueFile(kind);
   if (!file || !OpenCatalogue(*file)) return std::nullopt;
-  std::vector<CatalogueEntry> entries;
+  FieldCatalogue entries;
   ReadEntries(entries);
   CloseFile(kCatalogueChannel);
   return entries;

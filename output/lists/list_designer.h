@@ -20,8 +20,10 @@ void ListDesigner(ListKind kind, std::string& layout);
 struct CatalogueEntry {
   std::string name, explanation;
 };
+using FieldCatalogue = std::vector<CatalogueEntry>;
+
 // The catalogue of the kind; nothing when it has none or its file is missing.
-std::optional<std::vector<CatalogueEntry>> ReadFieldCatalogue(ListKind kind);
+std::optional<FieldCatalogue> ReadFieldCatalogue(ListKind kind);
 
 // Between a column's name as a layout keeps it ("Ko_Nummer") and as the user sees it
 // ("KONTO.Nummer"). The way back puts the field in upper case.

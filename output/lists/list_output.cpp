@@ -187,11 +187,12 @@ Then Export(ListKind kind, std::string_view layout, Output& output) {
   const std::optional<std::string> form = ChosenForm(output);
   if (!form) return Then::kStay;
   HandOnRows(kind, output);
+  gPrintFormFile = *form;
   const FileFilter filter = format ? format->filter : kTextFilter;
   const std::string path = SaveFileDialog({.title = "Exportdatei wählen"_ansi,
                                            .filters = {filter, {"alle Dateien", "*.*"}},
                                            .defaultExtension = format ? format->extension : "TXT"});
-  if (!path.empty() && !Succeeds([&] { WriteExport(*form, path); })) {
+  if (!path.empty() && !Succeeds([&] { WriteExport(gPrintFormFile, path); })) {
     CloseFile(kExportChannel);
     Tell(Message::kNotSaved);
   }
@@ -243,7 +244,8 @@ void ListPrintDialog(ListKind kind, std::string_view layout, std::span<const int
     const std::optional<std::string> form = ChosenForm(output);
     if (!form) return Then::kStay;
     HandOnRows(kind, output);
-    PrintFormJob(gPrinterStandard, "KOB-E/A - Liste", *form);
+    gPrintFormFile = *form;
+    PrintListJob();
     return Then::kClose;
   });
 }
