@@ -63,6 +63,15 @@ TEST_F(ListDesignerTest, LeavesTheLayoutAsItWasUnlessConfirmed) {
   EXPECT_EQ(Designed("", {ExpectSettings(kNoSelection, false), Click("OK")}), "[1]");
 }
 
+TEST_F(ListDesignerTest, TheBookingEditorOpensItOnItsList) {
+  constexpr int kDesignItem = 25;
+  gLayoutBookings = "[1][-6]B_Nummer[12]B_Datum";
+  Play(FromMenu(MenuIndex::kBookings),
+       {PickMenuItem(kDesignItem), ExpectTitle("Listen-Designer"), Choose(kEntered, 1),
+        Click("Feld löschen"_ansi), Click("OK"), Press(Key::kEscape)});
+  EXPECT_EQ(gLayoutBookings, "[1][-6]B_NUMMER");
+}
+
 std::vector<std::string> CatalogueNames(ListKind kind) {
   std::vector<std::string> names;
   const auto catalogue = ReadFieldCatalogue(kind);
