@@ -171,6 +171,12 @@ TEST_F(Assets, CopiesDeletesClearsSearchesAndLists) {
   Play(FromMenu(MenuIndex::kAssetList), {ExpectText("4830"), Press(Key::kEscape)});
 }
 
+TEST_F(Assets, TheThumbAtTheTopShowsTheFirstAsset) {
+  PutAssets({Asset(1), Asset(2), Asset(3)});
+  const auto thumb = [](int at) { return Send({.code = EventCode::kVerticalThumb, .id = at}); };
+  Edit({thumb(500), ExpectRecord(1), thumb(0), ExpectRecord(0)});
+}
+
 TEST_F(Assets, APictureMustFitItsFieldAndCancellingRemovesIt) {
   const std::string fitting = std::string(39, 'b') + ".BMP", tooLong = 'b' + fitting;
   for (const std::string& name : {fitting, tooLong}) PutHostBytes(home / name, "no bitmap");
