@@ -8,7 +8,8 @@
 
 namespace kob {
 
-// The host path of a file that holds exactly `bytes`, the same path on every call.
+// The host path of a file that holds exactly `bytes`, the same path on every call. It, and a
+// folder of the same name with ".d" behind it, go when the program ends.
 std::string ScratchFile(std::string_view bytes);
 
 inline std::string_view Bytes(const uint8_t* data, size_t size) {
