@@ -4,8 +4,13 @@
 
 #include <map>
 
+#include "books/rules/sums.h"
+#include "frame/base/directories.h"
+#include "frame/base/numbers.h"
+#include "frame/dialogs/clients.h"
 #include "frame/settings/config.h"
 #include "frame/store/client_record.h"
+#include "frame/store/registry.h"
 #include "platform/host/host_file.h"
 #include "tests/support/books.h"
 
@@ -69,6 +74,45 @@ TEST_F(Backup, GoesToDriveAOnAFreshMachineAndSkipsMissingFiles) {
   Play(FromMenu(MenuIndex::kBackup), {Agree()});
   EXPECT_EQ(FilesIn(driveA), books);
   EXPECT_THAT(Baselines(), ElementsAre(1, 0, 0));
+}
+
+// What the statements add up: per account, each rounded to the client's decimals.
+std::vector<std::string> Statement() {
+  OpenAccountFile();
+  OpenBookingFile();
+  const AccountTotals totals = SumByAccount(DateFilter(""));
+  CloseAllFiles();
+  std::vector<std::string> lines;
+  for (const AccountTotal& total : totals.chart) {
+    lines.push_back(std::to_string(total.account.nummer) + ' ' + PlainNumberText(total.sums.net) +
+                    '+' + PlainNumberText(total.sums.vat) + '=' +
+                    PlainNumberText(total.sums.gross));
+  }
+  return lines;
+}
+
+TEST_F(Backup, ItsFilesInANewProgramDirectoryGiveTheSameStatements) {
+  PutBookings({Booking(1, "02.01.1996", kSales, 10.4, 1.56, "a", kCash),
+               Booking(2, "03.02.1996", kSales, 20.4, 3.06, "b", kBank),
+               Booking(3, "04.03.1996", kRent, 700, 0, "c", kBank)});
+  gDecimals = 0;  // which the file must bring along, or the sums change
+  WriteConfig();
+  const std::vector<std::string> statement = Statement();
+  Play(FromMenu(MenuIndex::kBackup), {Agree()});
+
+  fs::rename(programDir, home / "ALT");
+  const fs::path newProgramDir = home / "NEU";
+  CopyShippedFiles(newProgramDir, false);
+  for (const auto& [name, bytes] : FilesIn(driveA)) {
+    PutHostBytes((name == kClientFileName ? newProgramDir : newProgramDir / "FIRMA") / name, bytes);
+  }
+  FindDirectories("C:\\NEU");
+  gDecimals = 2;
+  ASSERT_TRUE(SwitchToClient());
+  EXPECT_EQ(gClientDir, "C:\\NEU\\FIRMA");
+  EXPECT_EQ(gDecimals, 0);
+  EXPECT_EQ(Statement(), statement);
+  EXPECT_THAT(statement, testing::Contains("8400 30+5=35"));
 }
 
 TEST_F(Backup, AnUnfitDirectoryIsReportedAndNothingIsHarmed) {
