@@ -6,7 +6,9 @@
 #include <regex>
 #include <set>
 
-#include "tests/support/home.h"
+#include "output/forms/interpreter.h"
+#include "platform/text.h"
+#include "tests/support/books.h"
 
 namespace kob {
 namespace {
@@ -21,6 +23,16 @@ Keywords TopicsOf(const std::string& help) {
     topics.insert((*i)[1]);
   }
   return topics;
+}
+
+std::string ShippedHelp() { return HostBytes(fs::path(KOB_DIST) / "KOB_EA.HLP"); }
+
+// From the line after "@keyword" to the next topic.
+std::string TopicText(const std::string& help, const std::string& keyword) {
+  const size_t start = help.find("\n@" + keyword + '\n');
+  if (start == help.npos) return "";
+  const size_t body = start + keyword.size() + 2;
+  return help.substr(body, help.find("\n@", body) - body);
 }
 
 std::string Sources() {
@@ -89,19 +101,42 @@ Keywords AskedKeywords(const std::string& code) {
 }
 
 TEST(Help, EveryKeywordThatTheProgramAsksForHasItsTopic) {
-  const Keywords topics = TopicsOf(HostBytes(fs::path(KOB_DIST) / "KOB_EA.HLP"));
+  const Keywords topics = TopicsOf(ShippedHelp());
   const Keywords asked = AskedKeywords(Sources());
   EXPECT_GE(asked.size(), 20u) << "The search for help calls has gone blind.";
   for (const std::string& keyword : asked) EXPECT_TRUE(topics.contains(keyword)) << keyword;
 }
 
 TEST(Help, EveryLinkLeadsToATopic) {
-  const std::string help = HostBytes(fs::path(KOB_DIST) / "KOB_EA.HLP");
+  const std::string help = ShippedHelp();
   const Keywords topics = TopicsOf(help);
   const std::regex link(R"(\]\(<([^>]*)>\))");
   for (std::sregex_iterator i(help.begin(), help.end(), link), end; i != end; ++i) {
     EXPECT_TRUE(topics.contains((*i)[1])) << (*i)[1];
   }
+}
+
+using HelpOnForms = BooksTest;
+
+// Every whole name that the reference gives a placeholder is filled in by a form: an export keeps
+// what it does not know as it stands.
+TEST_F(HelpOnForms, TheReferenceNamesOnlyPlaceholdersThatExist) {
+  const std::string reference = TopicText(ShippedHelp(), "Formularsprache");
+  const size_t from = reference.find("## Platzhalter"), to = reference.find("## Der Listenteil");
+  ASSERT_LT(from, to);
+  const std::string placeholders = reference.substr(from, to - from);
+  const std::regex name(R"re(`(\{?[A-Z][A-Z0-9_.%+\-]*\}?)`)re");
+  int named = 0;
+  for (std::sregex_iterator i(placeholders.begin(), placeholders.end(), name), end; i != end; ++i) {
+    std::string token = (*i)[1];
+    if (!token.starts_with('{')) token = '{' + token + '}';
+    std::string filled;
+    FormInterpreter(OutputMode::kExport, Utf8ToAnsi(token), std::nullopt,
+                    [&](std::string_view pass) { filled = pass; });
+    EXPECT_NE(filled, Utf8ToAnsi(token)) << token;
+    ++named;
+  }
+  EXPECT_GE(named, 60);
 }
 
 }  // namespace
