@@ -6,10 +6,14 @@
 #include "books/windows/asset_register.h"
 #include "books/windows/booking_editor.h"
 #include "books/windows/dta_accounts.h"
+#include "books/windows/dta_bookings.h"
+#include "books/windows/dta_diskette.h"
 #include "books/windows/dta_lists.h"
 #include "books/windows/export_dialog.h"
 #include "books/windows/import_dialog.h"
 #include "books/windows/journals.h"
+#include "books/windows/profit_statement.h"
+#include "books/windows/tax_statement.h"
 #include "frame/dialogs/about_box.h"
 #include "frame/dialogs/backup.h"
 #include "frame/dialogs/chart.h"
@@ -40,6 +44,9 @@ constexpr std::pair<MenuIndex, Command> kMenuCommandTable[] = {
     {MenuIndex::kBookingJournal, BookingJournal},
     {MenuIndex::kAccountJournal, AccountJournal},
     {MenuIndex::kCashBook, CashBook},
+    {MenuIndex::kVatReturn, VatReturnCommand},
+    {MenuIndex::kIncomeExpense, IncomeExpenseCommand},
+    {MenuIndex::kProfitStatement, ProfitStatementCommand},
 
     // Listen
     {MenuIndex::kAssetList, ShowAssetList},
@@ -51,6 +58,12 @@ constexpr std::pair<MenuIndex, Command> kMenuCommandTable[] = {
 
     // DTA
     {MenuIndex::kDtaAccounts, OpenDtaAccountDialog},
+    {MenuIndex::kDtaBookings, OpenDtaBookingDialog},
+    {MenuIndex::kTransferDiskette, DtaTransferDiskDialog},
+    {MenuIndex::kDebitDiskette, DtaDebitDiskDialog},
+    {MenuIndex::kPrintTransfers, PrintTransferForms},
+    {MenuIndex::kPrintDebits, PrintDebitForms},
+    {MenuIndex::kPrintPayments, PrintPaymentForms},
 
     // Formulare
 

@@ -56,6 +56,8 @@ int32_t Scaled(int64_t value, int64_t to, int64_t from) {
 
 void Paint(List& list) {
   ListView& view = list.view;
+  // Whatever has changed the layout since, a dragged column or the designer, shows at once.
+  view.columns = ParseLayout(list.layout);
   view.rowCount = std::max(ClientSize().height / kLineHeight - 1, 1);
   view.current = std::clamp(view.current, 0, list.LastRow());
   view.top = std::clamp(view.top, view.current - view.rowCount + 1, view.current);
@@ -183,11 +185,7 @@ EventBlock NextActingEvent(const ListView& view) {
 }  // namespace
 
 int32_t ListWindow(ListKind kind, ListMode mode, std::string_view title, std::string& layout) {
-  List list{ReadRecordNumberList(kListChannel),
-            mode,
-            title,
-            layout,
-            {kind, ParseLayout(layout), kHeadingColour, 0}};
+  List list{ReadRecordNumberList(kListChannel), mode, title, layout, {kind, {}, kHeadingColour, 0}};
   const Window window = OpenWindow({.id = WindowId::kList,
                                     .title = title,
                                     .shape = WindowShape::kMaximised,
