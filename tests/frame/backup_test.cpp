@@ -4,7 +4,8 @@
 
 #include <map>
 
-#include "books/rules/sums.h"
+#include "books/rules/profit_text.h"
+#include "books/rules/tax_table.h"
 #include "frame/base/directories.h"
 #include "frame/base/numbers.h"
 #include "frame/dialogs/clients.h"
@@ -76,18 +77,18 @@ TEST_F(Backup, GoesToDriveAOnAFreshMachineAndSkipsMissingFiles) {
   EXPECT_THAT(Baselines(), ElementsAre(1, 0, 0));
 }
 
-// What the statements add up: per account, each rounded to the client's decimals.
-std::vector<std::string> Statement() {
+// The VAT return's table, row by row, and the profit statement's text.
+std::vector<std::string> Statements() {
   OpenAccountFile();
   OpenBookingFile();
   const AccountTotals totals = SumByAccount(DateFilter(""));
   CloseAllFiles();
   std::vector<std::string> lines;
-  for (const AccountTotal& total : totals.chart) {
-    lines.push_back(std::to_string(total.account.nummer) + ' ' + PlainNumberText(total.sums.net) +
-                    '+' + PlainNumberText(total.sums.vat) + '=' +
-                    PlainNumberText(total.sums.gross));
+  for (const TaxRow& row : MakeTaxTable(totals)) {
+    lines.push_back(PlainNumberText(row[kNetColumn]) + '+' + PlainNumberText(row[kVatColumn]) +
+                    '=' + PlainNumberText(row[kGrossColumn]));
   }
+  lines.push_back(ProfitStatementText(totals, gClientRec));
   return lines;
 }
 
@@ -97,7 +98,7 @@ TEST_F(Backup, ItsFilesInANewProgramDirectoryGiveTheSameStatements) {
                Booking(3, "04.03.1996", kRent, 700, 0, "c", kBank)});
   gDecimals = 0;  // which the file must bring along, or the sums change
   WriteConfig();
-  const std::vector<std::string> statement = Statement();
+  const std::vector<std::string> statements = Statements();
   Play(FromMenu(MenuIndex::kBackup), {Agree()});
 
   fs::rename(programDir, home / "ALT");
@@ -111,8 +112,9 @@ TEST_F(Backup, ItsFilesInANewProgramDirectoryGiveTheSameStatements) {
   ASSERT_TRUE(SwitchToClient());
   EXPECT_EQ(gClientDir, "C:\\NEU\\FIRMA");
   EXPECT_EQ(gDecimals, 0);
-  EXPECT_EQ(Statement(), statement);
-  EXPECT_THAT(statement, testing::Contains("8400 30+5=35"));
+  EXPECT_EQ(Statements(), statements);
+  EXPECT_EQ(statements.front(), "30+5=35");
+  EXPECT_THAT(statements.back(), testing::HasSubstr("12/345/67890"));
 }
 
 TEST_F(Backup, AnUnfitDirectoryIsReportedAndNothingIsHarmed) {
