@@ -22,6 +22,8 @@
 #include "frame/dialogs/settings_dialogs.h"
 #include "frame/dialogs/settings_masks.h"
 #include "frame/ui/help.h"
+#include "output/editor/form_assignment.h"
+#include "output/editor/form_editor.h"
 
 namespace kob {
 namespace {
@@ -66,6 +68,7 @@ constexpr std::pair<MenuIndex, Command> kMenuCommandTable[] = {
     {MenuIndex::kPrintPayments, PrintPaymentForms},
 
     // Formulare
+    {MenuIndex::kFormEditor, FormEditorWindow},
 
     // Einstellungen
     {MenuIndex::kClients, ClientDialog},
@@ -73,6 +76,7 @@ constexpr std::pair<MenuIndex, Command> kMenuCommandTable[] = {
     {MenuIndex::kVatRates, VatDialog},
     {MenuIndex::kGeneralSettings, GeneralSettingsDialog},
     {MenuIndex::kInputForms, InputFormsDialog},
+    {MenuIndex::kFormAssignment, FormAssignDialog},
 
     // ?
     {MenuIndex::kHelp, HelpContents},

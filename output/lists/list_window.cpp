@@ -9,6 +9,8 @@
 #include "frame/ui/help.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/painting.h"
+#include "output/lists/list_designer.h"
+#include "output/lists/list_output.h"
 #include "output/lists/list_view.h"
 #include "platform/folders.h"
 
@@ -80,6 +82,12 @@ void RunCommand(List& list, int item) {
     case kBackItem: --list.view.current; break;
     case kFirstItem: list.view.current = 0; break;
     case kLastItem: list.view.current = list.LastRow(); break;
+    case kPrintItem: ListPrintDialog(list.view.kind, list.layout, list.records, list.title); break;
+    case kExportItem: ListExportDialog(list.view.kind, list.layout, list.records); break;
+    case kDesignItem:
+      ListDesigner(list.view.kind, list.layout);
+      list.view.columns = ParseLayout(list.layout);
+      break;
     case kHelpItem: HelpTopic("Liste"); break;
     case kHelpOnHelpItem: HelpOnHelp(); break;
     default: break;
