@@ -158,11 +158,8 @@ TEST_F(BookingEditor, WhicheverWriteFailsTheUserIsToldAndTheBookingIsStoredOnceA
       // What was typed is still there for another try.
       for (const Step& step : c.storing)
         script.push_back([&told, step] { told ? step() : void(); });
-      size_t next = 0;
-      SetIdleHook([&] { next < script.size() ? script[next++]() : InjectKey(Key::kEscape); });
-      told |= !CommandDispatcher(MenuIndex::kBookings);  // whose caller reports a failure
-      SetIdleHook(nullptr);
-      ForgetPendingInput();
+      PlayOn([&] { told |= !CommandDispatcher(MenuIndex::kBookings); },  // its caller tells
+             script, Press(Key::kEscape));
       if (!checked) check();
 
       EXPECT_EQ(told, failed);
