@@ -233,11 +233,13 @@ TEST_F(DtaDiskette, AFileThatCannotBeWrittenLeavesTheOrdersOpen) {
 TEST_F(DtaDiskette, WhicheverWriteFailsTheUserIsToldAndTheOrdersAreAllMarkedOrNone) {
   const std::vector orders{Order(0, 5, "Eins"), Order(1, 6, "Zwei"), Order(2, 7, "Drei")};
   const std::string file = ExpectedFile(DtausKind::kTransfers, orders);
+  std::vector books = orders;
+  books.push_back(Order(3, 8, "Lastschrift", true));
   const fs::path copy = clientDir / "UE150396.DTA";
   int n = 0;
   for (bool failed = true; failed;) {
     SCOPED_TRACE(++n);
-    PutOrders(orders);
+    PutOrders(books);
     fs::remove(copy);
     fs::remove(diskette);
     int complaints = 0;
@@ -261,8 +263,12 @@ TEST_F(DtaDiskette, WhicheverWriteFailsTheUserIsToldAndTheOrdersAreAllMarkedOrNo
     FailNthWrite(0);
 
     EXPECT_EQ(complaints, failed ? 1 : 0);
+    const std::vector<DtaBookingRecord> stored = Stored();
+    EXPECT_EQ(BytesOf(stored.back()), BytesOf(books.back()));
     std::set<int> marks;
-    for (const DtaBookingRecord& order : Stored()) marks.insert(order.flags);
+    for (const DtaBookingRecord& order : std::span(stored).first(orders.size())) {
+      marks.insert(order.flags);
+    }
     ASSERT_EQ(marks.size(), 1u) << "marked in part";
     const bool marked = *marks.begin() == kDtaExecuted;
     // Marked orders leave the selection, so the client's copy is all that is left of them.
