@@ -1,7 +1,9 @@
 #include "platform/file_dialogs.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QRegularExpression>
+#include <QTreeView>
 
 #include "platform/error.h"
 #include "platform/paths.h"
@@ -26,6 +28,19 @@ void Propose(QFileDialog& dialog, std::string_view name) {
   });
 }
 
+// The toolkit gives the columns of the detail view fixed widths, which cut the German size, kind
+// and date; the name takes what room they leave.
+void FitColumns(QFileDialog& dialog) {
+  for (QTreeView* view : dialog.findChildren<QTreeView*>()) {
+    QHeaderView* header = view->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column) {
+      header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+  }
+}
+
 std::string RunFileDialog(const FileRequest& request, QFileDialog::AcceptMode mode) {
   QFileDialog dialog(TopWidget(), ToQt(request.title));
   dialog.setAcceptMode(mode);
@@ -36,6 +51,7 @@ std::string RunFileDialog(const FileRequest& request, QFileDialog::AcceptMode mo
   for (const FileFilter& filter : request.filters) filters += NameFilter(filter);
   dialog.setNameFilters(filters);
   Propose(dialog, request.name);
+  FitColumns(dialog);
 
   RunToolkitWindow(dialog);
   if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
