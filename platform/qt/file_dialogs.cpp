@@ -12,6 +12,8 @@
 namespace kob {
 namespace {
 
+constexpr int kDialogWidth = 820, kDialogHeight = 480;
+
 // The toolkit wants the patterns in brackets behind the description.
 QString NameFilter(const FileFilter& filter) {
   const QString name = ToQt(filter.description).remove(QRegularExpression(R"( *\(.*\)$)"));
@@ -28,19 +30,6 @@ void Propose(QFileDialog& dialog, std::string_view name) {
   });
 }
 
-// The toolkit gives the columns of the detail view fixed widths, which cut the German size, kind
-// and date; the name takes what room they leave.
-void FitColumns(QFileDialog& dialog) {
-  for (QTreeView* view : dialog.findChildren<QTreeView*>()) {
-    QHeaderView* header = view->header();
-    header->setStretchLastSection(false);
-    header->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int column = 1; column < header->count(); ++column) {
-      header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-    }
-  }
-}
-
 std::string RunFileDialog(const FileRequest& request, QFileDialog::AcceptMode mode) {
   QFileDialog dialog(TopWidget(), ToQt(request.title));
   dialog.setAcceptMode(mode);
@@ -51,7 +40,14 @@ std::string RunFileDialog(const FileRequest& request, QFileDialog::AcceptMode mo
   for (const FileFilter& filter : request.filters) filters += NameFilter(filter);
   dialog.setNameFilters(filters);
   Propose(dialog, request.name);
-  FitColumns(dialog);
+  // Wide enough that the columns show whole names, sizes, kinds and dates.
+  dialog.resize(dialog.sizeHint().expandedTo(QSize(kDialogWidth, kDialogHeight)));
+  if (auto* files = dialog.findChild<QTreeView*>()) {
+    files->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The desktop knows the program's files by other programs' kinds (a form as Fortran source).
+    constexpr int kKindColumn = 2;
+    files->setColumnHidden(kKindColumn, true);
+  }
 
   RunToolkitWindow(dialog);
   if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
