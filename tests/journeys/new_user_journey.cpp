@@ -78,7 +78,8 @@ class NewUserJourney : public InstallingJourney {
     Write("4830");
     Keys("Return alt+k");
     Write("1576");
-    Keys("Return alt+b Return");  // the letter only reaches the first of the buttons that share it
+    // "Übernehmen" shares its letter with "AfA Buchen", so the letter only moves the focus.
+    Keys("Return alt+b Return");
     AwaitTitle("[1. Datensatz]");
     Keys("alt+o e");
     AwaitTitle("[0. Datensatz]");
@@ -157,35 +158,126 @@ class NewUserJourney : public InstallingJourney {
     Keys("Escape");
     AwaitMainWindow();
   }
+
+  // The client file and the current client's files, each beside its copy.
+  std::vector<std::pair<fs::path, fs::path>> BackupSet() const {
+    return {{installed / "Mandant.KDT", driveA / "Mandant.KDT"},
+            {clientDir / "KONTEN.KDT", driveA / "Konten.KDT"},
+            {clientDir / kBookingFileName, driveA / kBookingFileName},
+            {clientDir / kDtaAccountFileName, driveA / kDtaAccountFileName},
+            {clientDir / kDtaBookingFileName, driveA / kDtaBookingFileName},
+            {clientDir / kAssetFileName, driveA / kAssetFileName},
+            {clientDir / "KOB_EA.CFG", driveA / "KOB_EA.CFG"}};
+  }
+
+  void BackUp() const {
+    Keys("alt+d s");
+    AwaitTitle("KOB-E/A\n");
+    Keys("j");
+    Await("the backup", [&] {
+      return std::ranges::all_of(BackupSet(), [](const auto& file) {
+        return fs::exists(file.second) && HostBytes(file.first) == HostBytes(file.second);
+      });
+    });
+  }
+
+  // What the first year's depreciation came to, as the asset's plan has it.
+  double WrittenOff() const {
+    const auto assets = HostRecords<AssetRecord>(clientDir / kAssetFileName);
+    EXPECT_EQ(assets.size(), 1u);
+    return assets.empty() ? 0 : DepreciationPlan(assets[0]).at(0).amount;
+  }
+
+  void ExpectBooks() const {
+    const std::string today = TodayText(), afa = PlainNumberText(WrittenOff());
+    EXPECT_THAT(Describe(HostRecords<BookingRecord>(clientDir / kBookingFileName)),
+                ElementsAre("1 " + today + " 40/-1 1000+190=1190 Beratung Kunde A",
+                            "2 " + today + " 40/-1 2500+475=2975 Seminar",
+                            "3 " + today + " 32/-1 200+38=238 Papier und Toner",
+                            "4 " + today + " 13/-1 800+0=800 Miete",
+                            "5 " + today + " 37/0 0+570=570 AfA Nr.1 MwSt",
+                            "6 " + today + " 26/-1 " + afa + "+0=" + afa + " AfA Nr.1 AfA " +
+                                std::to_string(Today().year)));
+  }
+
+  // Depreciation counts as an expense at the asset account's rate, without VAT of its own.
+  void ExpectStatements() const {
+    const double writtenOff = WrittenOff();
+    const auto vatReturn = PdfLines(vatReturnPdf);
+    for (const std::string& line :
+         {"Beträge in EUR"s, "zum Steuersatz von 19 % 3500.00 665.00"s,
+          "Summe der Umsätze 3500.00 665.00"s,
+          "zum Steuersatz von 19 % " + Amount(200 + writtenOff) + " 608.00",
+          "zum Steuersatz von 0 % 800.00 0.00"s, "Verbleibende Vorauszahlung 57.00"s}) {
+      EXPECT_THAT(vatReturn, Contains(Utf8ToAnsi(line)));
+    }
+    const auto profit = PdfLines(profitPdf);
+    for (const std::string& line :
+         {"Erlöse 3500.00"s, "Umsatzsteuer (aus Einnahmen): 665.00"s, "Miete 800.00"s,
+          "Abschreibung Sachanlagen " + Amount(writtenOff), "Bürobedarf 200.00"s,
+          "Vorsteuer (aus Einkauf): 608.00"s, "gezahlte Umsatzsteuer ans Finanzamt: 57.00"s,
+          "Überschuß (Gewinn): " + Amount(2500 - writtenOff)}) {
+      EXPECT_THAT(profit, Contains(Utf8ToAnsi(line)));
+    }
+  }
+
+  void ExpectDiskette() const {
+    const auto orders = HostRecords<DtaBookingRecord>(clientDir / kDtaBookingFileName);
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0].flags, kDtaExecuted);
+    const std::string diskette = HostBytes(driveA / kDtausDisketteName);
+    EXPECT_EQ(diskette, MakeDtausFile(DtausKind::kTransfers, orders, Today()).bytes);
+    EXPECT_EQ(HostBytes(clientDir / DatedDtausCopy(DtausKind::kTransfers, Today())), diskette);
+    EXPECT_EQ(diskette.substr(7, 8), "37050198");
+    EXPECT_EQ(diskette.substr(128 + 50, 11), "00000023800");
+    for (const char* line :
+         {"Auftraggeber", "Name Weber Beratung", "Summe der Beträge in EUR 238"}) {
+      EXPECT_THAT(PdfLines(voucherPdf), Contains(Utf8ToAnsi(line)));
+    }
+  }
+
+  void ExpectExport() const {
+    const auto exported = Cells(HostBytes(exportFile));
+    ASSERT_EQ(exported.size(), 7u);
+    EXPECT_THAT(exported[0], ElementsAre("Pos", "Datum", "Nummer", "Konto", "Buchungstext", "MwSt",
+                                         "Netto", "Brutto", ""));
+    const std::string texts[] = {
+        "Beratung Kunde A", "Seminar",
+        "Papier und Toner", "Miete",
+        "AfA Nr.1 MwSt",    "AfA Nr.1 AfA " + std::to_string(Today().year)};
+    for (size_t n = 0; n < std::size(texts); ++n) EXPECT_EQ(exported[n + 1].at(4), texts[n]);
+    EXPECT_THAT(exported[1], ElementsAreArray(std::vector<std::string>{
+                                 "1", TodayText().substr(0, 5), "1", "8400 Erlöse"_ansi, texts[0],
+                                 "190.00", "1000.00", "1190.00", ""}));
+  }
+
+  // The user's own files stay: what was printed, exported and put on the diskette.
+  std::vector<std::string> FilesOfTheUser(std::vector<std::string> files) const {
+    for (const fs::path& file :
+         {vatReturnPdf, profitPdf, voucherPdf, exportFile, driveA / kDtausDisketteName}) {
+      files.push_back(fs::relative(file, home));
+    }
+    for (const auto& [original, copy] : BackupSet()) files.push_back(fs::relative(copy, home));
+    std::ranges::sort(files);
+    return files;
+  }
+
+  const fs::path clientDir = installed / "Weber", driveA = home / "KOB-Laufwerk-A";
+  const fs::path vatReturnPdf = home / "Voranmeldung.pdf", profitPdf = home / "Gewinn.pdf",
+                 voucherPdf = home / "Belegzettel.pdf", exportFile = home / "Buchungen.txt";
 };
 
 TEST_F(NewUserJourney, ANewUserKeepsBooksFromInstallingToUninstalling) {
-  const fs::path driveA = home / "KOB-Laufwerk-A", clientDir = installed / "Weber";
   const std::vector<std::string> before = FilesAtHome();
   Install("");
   const auto program = Launch("fuer-Windows");
   CreateClientWithEuroAndNineteenPercent();
   Book();
   EnterAndDepreciateAnAsset();
-  PrintVatReturnAndProfitStatement(home / "Voranmeldung.pdf", home / "Gewinn.pdf");
-  WriteTransferDiskette(home / "Belegzettel.pdf");
-  ExportJournal(home / "Buchungen.txt");
-  Keys("alt+d s");
-  AwaitTitle("KOB-E/A\n");
-  Keys("j");
-  const std::vector<std::pair<fs::path, fs::path>> backedUp = {
-      {installed / "Mandant.KDT", driveA / "Mandant.KDT"},
-      {clientDir / "KONTEN.KDT", driveA / "Konten.KDT"},
-      {clientDir / kBookingFileName, driveA / kBookingFileName},
-      {clientDir / kDtaAccountFileName, driveA / kDtaAccountFileName},
-      {clientDir / kDtaBookingFileName, driveA / kDtaBookingFileName},
-      {clientDir / kAssetFileName, driveA / kAssetFileName},
-      {clientDir / "KOB_EA.CFG", driveA / "KOB_EA.CFG"}};
-  Await("the backup", [&] {
-    return std::ranges::all_of(backedUp, [](const auto& file) {
-      return fs::exists(file.second) && HostBytes(file.first) == HostBytes(file.second);
-    });
-  });
+  PrintVatReturnAndProfitStatement(vatReturnPdf, profitPdf);
+  WriteTransferDiskette(voucherPdf);
+  ExportJournal(exportFile);
+  BackUp();
   Quit(*program);
 
   const auto again = Launch("fuer-Windows");
@@ -194,74 +286,17 @@ TEST_F(NewUserJourney, ANewUserKeepsBooksFromInstallingToUninstalling) {
   AwaitTitle("Buchen [6]");
   Keys("Escape");
   Quit(*again);
-
-  const std::string today = TodayText(), year = std::to_string(Today().year);
-  const auto asset = HostRecords<AssetRecord>(clientDir / kAssetFileName);
-  ASSERT_EQ(asset.size(), 1u);
-  const double writtenOff = DepreciationPlan(asset[0]).at(0).amount;
-  const std::string afa = PlainNumberText(writtenOff);
-  EXPECT_THAT(Describe(HostRecords<BookingRecord>(clientDir / kBookingFileName)),
-              ElementsAre("1 " + today + " 40/-1 1000+190=1190 Beratung Kunde A",
-                          "2 " + today + " 40/-1 2500+475=2975 Seminar",
-                          "3 " + today + " 32/-1 200+38=238 Papier und Toner",
-                          "4 " + today + " 13/-1 800+0=800 Miete",
-                          "5 " + today + " 37/0 0+570=570 AfA Nr.1 MwSt",
-                          "6 " + today + " 26/-1 " + afa + "+0=" + afa + " AfA Nr.1 AfA " + year));
-
-  // Depreciation counts as an expense at the asset account's rate, without VAT of its own.
-  const auto vatReturn = PdfLines(home / "Voranmeldung.pdf");
-  for (const std::string& line :
-       {"Beträge in EUR"s, "zum Steuersatz von 19 % 3500.00 665.00"s,
-        "Summe der Umsätze 3500.00 665.00"s,
-        "zum Steuersatz von 19 % " + Amount(200 + writtenOff) + " 608.00",
-        "zum Steuersatz von 0 % 800.00 0.00"s, "Verbleibende Vorauszahlung 57.00"s}) {
-    EXPECT_THAT(vatReturn, Contains(Utf8ToAnsi(line)));
-  }
-  const auto profit = PdfLines(home / "Gewinn.pdf");
-  for (const std::string& line :
-       {"Erlöse 3500.00"s, "Umsatzsteuer (aus Einnahmen): 665.00"s, "Miete 800.00"s,
-        "Abschreibung Sachanlagen " + Amount(writtenOff), "Bürobedarf 200.00"s,
-        "Vorsteuer (aus Einkauf): 608.00"s, "gezahlte Umsatzsteuer ans Finanzamt: 57.00"s,
-        "Überschuß (Gewinn): " + Amount(2500 - writtenOff)}) {
-    EXPECT_THAT(profit, Contains(Utf8ToAnsi(line)));
-  }
-
-  const auto orders = HostRecords<DtaBookingRecord>(clientDir / kDtaBookingFileName);
-  ASSERT_EQ(orders.size(), 1u);
-  EXPECT_EQ(orders[0].flags, kDtaExecuted);
-  const std::string diskette = HostBytes(driveA / kDtausDisketteName);
-  EXPECT_EQ(diskette, MakeDtausFile(DtausKind::kTransfers, orders, Today()).bytes);
-  EXPECT_EQ(diskette.substr(7, 8), "37050198");
-  EXPECT_EQ(diskette.substr(128 + 50, 11), "00000023800");
-  for (const char* line : {"Auftraggeber", "Name Weber Beratung", "Summe der Beträge in EUR 238"}) {
-    EXPECT_THAT(PdfLines(home / "Belegzettel.pdf"), Contains(Utf8ToAnsi(line)));
-  }
-
-  const auto exported = Cells(HostBytes(home / "Buchungen.txt"));
-  ASSERT_EQ(exported.size(), 7u);
-  EXPECT_THAT(exported[0], ElementsAre("Pos", "Datum", "Nummer", "Konto", "Buchungstext", "MwSt",
-                                       "Netto", "Brutto", ""));
-  const std::string texts[] = {"Beratung Kunde A", "Seminar",
-                               "Papier und Toner", "Miete",
-                               "AfA Nr.1 MwSt",    "AfA Nr.1 AfA " + year};
-  for (size_t n = 0; n < std::size(texts); ++n) EXPECT_EQ(exported[n + 1].at(4), texts[n]);
-  EXPECT_THAT(exported[1], ElementsAreArray(std::vector<std::string>{
-                               "1"s, today.substr(0, 5), "1"s, "8400 Erlöse"_ansi, texts[0],
-                               "190.00"s, "1000.00"s, "1190.00"s, ""s}));
+  ExpectBooks();
+  ExpectStatements();
+  ExpectDiskette();
+  ExpectExport();
 
   const auto uninstaller = Launch("wieder-loeschen");
   AwaitTitle("KOB-E/A Entfernen");
   Keys("Return Tab Return Tab Return Return");
   uninstaller->AwaitExit();
   EXPECT_FALSE(fs::exists(installed));
-  std::vector<std::string> left = before;
-  for (const char* file : {"Voranmeldung.pdf", "Gewinn.pdf", "Belegzettel.pdf", "Buchungen.txt",
-                           "KOB-Laufwerk-A/DTAUS0.TXT"}) {
-    left.push_back(file);
-  }
-  for (const auto& [source, copy] : backedUp) left.push_back(fs::relative(copy, home));
-  std::ranges::sort(left);
-  EXPECT_EQ(FilesAtHome(), left);
+  EXPECT_EQ(FilesAtHome(), FilesOfTheUser(before));
 }
 
 }  // namespace
