@@ -54,11 +54,11 @@ class NewUserJourney : public InstallingJourney {
     AwaitTitle("[Mandant: Weber]");
   }
 
-  // Income and expenses of today, each net.
+  // Income and expenses of today, each net, one of them as people write amounts here.
   static void Book() {
     Keys("F2");
     AwaitTitle("Buchen [0]");
-    const char* bookings[] = {"8400\nBeratung Kunde A\n\n\n1000\n", "8400\nSeminar\n\n\n2500\n",
+    const char* bookings[] = {"8400\nBeratung Kunde A\n\n\n1000\n", "8400\nSeminar\n\n\n2.500,00\n",
                               "4930\nPapier und Toner\n\n\n200\n", "4210\nMiete\n\n\n800\n"};
     for (int n = 0; n < 4; ++n) {
       Write(std::string("\n\n") + bookings[n]);
