@@ -40,6 +40,11 @@ class NewUserJourney : public InstallingJourney {
     AwaitTitle("Mandanten-Einrichtung");
     Write("Weber\n");
     AwaitTitle("Mandantenverwaltung");
+    Keys("alt+b");
+    AwaitTitle("Mandanteneingabe");
+    Write("Weber Beratung\n\nHauptstr. 1\n50667 Köln\n\n\n\n\n\n214/5678/0815\nKöln-Mitte");
+    Keys("alt+b");
+    AwaitTitle("Mandantenverwaltung");
     Keys("alt+w");
     AwaitTitle("[Mandant: Weber]");
     Keys("alt+e w");
@@ -205,7 +210,8 @@ class NewUserJourney : public InstallingJourney {
     const double writtenOff = WrittenOff();
     const auto vatReturn = PdfLines(vatReturnPdf);
     for (const std::string& line :
-         {"Beträge in EUR"s, "zum Steuersatz von 19 % 3500.00 665.00"s,
+         {"Weber Beratung"s, "Steuernummer: 214/5678/0815"s, "Finanzamt: Köln-Mitte"s,
+          "Beträge in EUR"s, "zum Steuersatz von 19 % 3500.00 665.00"s,
           "Summe der Umsätze 3500.00 665.00"s,
           "zum Steuersatz von 19 % " + Amount(200 + writtenOff) + " 608.00",
           "zum Steuersatz von 0 % 800.00 0.00"s, "Verbleibende Vorauszahlung 57.00"s}) {
@@ -213,7 +219,8 @@ class NewUserJourney : public InstallingJourney {
     }
     const auto profit = PdfLines(profitPdf);
     for (const std::string& line :
-         {"Erlöse 3500.00"s, "Umsatzsteuer (aus Einnahmen): 665.00"s, "Miete 800.00"s,
+         {"für Steuernummer: 214/5678/0815"s, "Weber Beratung"s, "Erlöse 3500.00"s,
+          "Umsatzsteuer (aus Einnahmen): 665.00"s, "Miete 800.00"s,
           "Abschreibung Sachanlagen " + Amount(writtenOff), "Bürobedarf 200.00"s,
           "Vorsteuer (aus Einkauf): 608.00"s, "gezahlte Umsatzsteuer ans Finanzamt: 57.00"s,
           "Überschuß (Gewinn): " + Amount(2500 - writtenOff)}) {
