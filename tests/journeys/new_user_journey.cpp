@@ -274,7 +274,7 @@ class NewUserJourney : public InstallingJourney {
                  voucherPdf = home / "Belegzettel.pdf", exportFile = home / "Buchungen.txt";
 };
 
-TEST_F(NewUserJourney, ANewUserKeepsBooksFromInstallingToUninstalling) {
+TEST_F(NewUserJourney, KeepsBooksFromInstallingToUninstalling) {
   const std::vector<std::string> before = FilesAtHome();
   Install("");
   const auto program = Launch("fuer-Windows");
