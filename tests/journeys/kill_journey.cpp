@@ -98,6 +98,9 @@ TEST_F(Killing, AKilledProgramHasLostNoStoredBookingAndStartsAgain) {
   typed.resize(stored);
   typed.push_back("Zuletzt");
   ExpectStoredPrefixOf(typed, stored + 1);
+  for (const std::string& file : FilesBelow(clientDir)) {
+    EXPECT_FALSE(file.starts_with('.')) << "a draft is left: " << file;
+  }
   EXPECT_GT(stored, kKills) << "too few kills struck while bookings were stored";
 }
 
