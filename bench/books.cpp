@@ -101,8 +101,8 @@ void PutJournal(const fs::path& file, int bookings) {
   std::ofstream journal(file);
   Bookings generated;
   const auto name = [](int32_t n) {
-    return n == kNoRecord ? std::string("Geld:unbekannt")
-                          : ReplaceAll(AnsiToUtf8(AccountAt(n).bezeichnung.str()), " ", ":");
+    return n == kNoRecord ? std::string("Geld unbekannt")
+                          : AnsiToUtf8(AccountAt(n).bezeichnung.str());
   };
   const auto amount = [](double x) { return PlainNumberText(x) + " EUR"; };
   for (int n = 0; n < bookings; ++n) {

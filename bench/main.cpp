@@ -142,8 +142,8 @@ std::string Milliseconds(double seconds) {
 const char* Met(bool met) { return met ? "yes" : "NO"; }
 
 void PrintTable(const Cost& yardstick, const Measured& small, const Measured* large) {
-  std::printf("L = %s and %.0f MiB: \"ledger bal\" over the same %d bookings\n\n",
-              Milliseconds(yardstick.seconds).c_str(), yardstick.peakMiB, kSmall);
+  std::printf("L = %s and %.0f MiB: \"ledger bal\" over the same 100,000 bookings\n\n",
+              Milliseconds(yardstick.seconds).c_str(), yardstick.peakMiB);
   std::printf("%-62s %10s %12s %4s", "on 100,000 bookings and 60 accounts", "at most", "measured",
               "met");
   if (large) std::printf(" %12s %7s %4s", "at 1,000,000", "growth", "met");

@@ -11,8 +11,19 @@ namespace kob {
 void WriteRecordNumberList(Channel channel, std::string_view name, std::span<const int32_t> numbers,
                            size_t width) {
   OpenFile(channel, TempFilePath(name), OpenMode::kOutput);
-  for (const int32_t number : numbers)
-    WriteLine(channel, AlignRight(std::to_string(number), width));
+  // The lists of large books are rewritten at every new booking: one line costs no allocation.
+  constexpr size_t kChunk = 64 * 1024;
+  std::string lines;
+  lines.reserve(kChunk + 64);
+  for (const int32_t number : numbers) {
+    char digits[16];
+    const size_t length = std::to_chars(digits, std::end(digits), number).ptr - digits;
+    lines.append(width - std::min(width, length), ' ').append(digits, length).append("\r\n");
+    if (lines.size() < kChunk) continue;
+    WriteBytes(channel, lines);
+    lines.clear();
+  }
+  WriteBytes(channel, lines);
   CloseFile(channel);
 }
 
@@ -26,7 +37,10 @@ RecordNumberList ReadRecordNumberList(Channel channel) {
 }
 
 RecordNumberList SortedByKey(std::vector<KeyedRecord> records) {
-  std::ranges::stable_sort(records, {}, &KeyedRecord::key);
+  // In the order of entry every key is the same, and a large list needs no sorting.
+  if (!std::ranges::is_sorted(records, {}, &KeyedRecord::key)) {
+    std::ranges::stable_sort(records, {}, &KeyedRecord::key);
+  }
   RecordNumberList numbers(records.size());
   std::ranges::transform(records, numbers.begin(), &KeyedRecord::record);
   return numbers;
