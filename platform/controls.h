@@ -102,6 +102,18 @@ void FocusControl(ControlId id);
 std::string ControlText(ControlId id);
 void SetControlText(ControlId id, std::string_view text);
 
+// Text areas. Positions count the characters of the text with CR LF, from 0.
+struct TextRange {
+  size_t start, end;
+};
+TextRange SelectedRange(ControlId id);
+void SelectRange(ControlId id, TextRange range);
+void ReplaceSelection(ControlId id, std::string_view text);
+enum class TextEdit { kUndo, kCut, kCopy, kPaste, kClear };
+void EditText(ControlId id, TextEdit edit);
+bool CanUndo(ControlId id);
+bool HasFocus(ControlId id);
+
 // Checking a radio button clears the others of its group.
 bool IsChecked(ControlId id);
 void SetChecked(ControlId id, bool checked = true);

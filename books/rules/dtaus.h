@@ -1,8 +1,16 @@
-// The DTAUS file, in which transfers and direct debits go to the bank.
+// The DTAUS file, in which transfers and direct debits go to the bank: one A record with the
+// ordering party, one C record for each order, and an E record whose count and control sums let
+// the bank see that nothing was lost on the way.
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+
+#include "books/records/dta_records.h"
+#include "platform/system.h"
 
 namespace kob {
 
@@ -10,5 +18,42 @@ namespace kob {
 inline int32_t gDtausCount = 0;
 inline double gDtausSumAmounts = 0, gDtausSumAccounts = 0, gDtausSumBankCodes = 0;
 inline std::string gDtausFileName;
+
+enum class DtausKind { kTransfers, kDebits };
+
+inline constexpr const char* kDtausTextKeyTransfer = "51000";
+inline constexpr const char* kDtausTextKeyDebit = "05000";
+inline constexpr const char* kDtausDisketteName = "DTAUS0.TXT";
+
+// The digits of `value` with exactly `decimals` of its decimals and no point, further decimals cut
+// off, zero-padded on the left and cut to the rightmost `width`: D(12.349, 11, 2) is 00000001234.
+std::string DigitField(double value, int width, int decimals);
+
+// Empty for n below 1.
+std::string RepeatText(std::string_view text, int n);
+
+// In upper case, with the umlauts and ß where the bank's character set has them.
+std::string DtausCharset(std::string_view text);
+
+// "UE" or "LA", then the day, month and two-digit year, then ".DTA".
+std::string DatedDtausCopy(DtausKind kind, Date today);
+
+// What keeps an order from the bank, or nothing: its amount and both parties' numbers must fit
+// their fields.
+std::optional<std::string> DtausFault(const DtaBookingRecord& order);
+
+// The sums over what the C records hold, so that the bank finds them equal.
+struct DtausTotals {
+  int32_t count = 0;
+  int64_t cents = 0, accounts = 0, bankCodes = 0;
+};
+
+struct DtausFile {
+  std::string bytes;
+  DtausTotals totals;
+};
+
+// The orders must be free of faults; the ordering party is that of the first.
+DtausFile MakeDtausFile(DtausKind kind, std::span<const DtaBookingRecord> orders, Date today);
 
 }  // namespace kob

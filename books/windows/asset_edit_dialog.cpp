@@ -77,6 +77,22 @@ void ShowAsset() {
   ShowPlan();
 }
 
+// What "Abbruch" goes back to: the asset as the dialog found it, with the marks of the bookings
+// made meanwhile, which stand whatever else is undone.
+AssetRecord gKept;
+
+// Bookings only ever add marks, so what the buffer gained during one is what it booked. Should the
+// stored asset have missed a mark, the buffer still holds it, and so must this.
+void KeepMarksOf(void (*command)(int32_t), int32_t n) {
+  const AssetRecord before = gAssetRec;
+  command(n);
+  gKept.bookedYears.Set(gAssetRec.bookedYears & ~before.bookedYears);
+  gKept.status.Set(gAssetRec.status & ~before.status);
+  if (before.status.Has(kAssetSold) || !gAssetRec.status.Has(kAssetSold)) return;
+  gKept.vwert = gAssetRec.vwert;
+  gKept.vdatum = gAssetRec.vdatum;
+}
+
 // Bookings and sales mark the stored asset at once, so it differs by the changes made by hand
 // alone.
 bool ChangedByHand(int32_t n) {
@@ -102,8 +118,8 @@ Then Handle(ControlId id, int32_t n) {
     case kStraight: gAssetRec.abschreibung.Set(kDecliningBalance, id == kDeclining); break;
     case kVatBooked: gAssetRec.status.Set(kAssetVatBooked, IsChecked(id)); break;
     case kSold: gAssetRec.status.Set(kAssetSold, IsChecked(id)); break;
-    case kBook: AssetBooking(n); break;
-    case kSell: AssetSaleDialog(n); break;
+    case kBook: KeepMarksOf(AssetBooking, n); break;
+    case kSell: KeepMarksOf(AssetSaleDialog, n); break;
     default: break;
   }
   ShowAsset();
@@ -116,10 +132,11 @@ void AssetEditDialog(int32_t n) {
   const Window dialog =
       OpenDialog({"Abschreibung (AfA) Bearbeitung", {70, 5, 448, 438}, -16}, kEditControls);
   for (const ControlId id : {kPrice, kDate}) EnableControl(id, false);
+  gKept = gAssetRec;
   ShowAsset();
   FocusControl(kPlan);
   if (!RunDialog("AFA-ändern"_ansi, [n](ControlId id) { return Handle(id, n); })) {
-    ReadRecord(kAssetFile, n, gAssetRec);
+    gAssetRec = gKept;
   }
 }
 

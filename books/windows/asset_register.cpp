@@ -55,7 +55,7 @@ void RunAssetWindow() {
       .prepareCopy = [] { gAssetRec.nummer = kFreeKey; },
       .accept = Accept,
       .search = Search,
-      .atThumb = [](int32_t n) { return NextValidRecord(std::max(n - 1, 0), kAssetFile); },
+      .atThumb = [](int32_t n) { return NextValidRecord(n - 1, kAssetFile); },
       .showControls = AssetDetailPage,
       .command = RunCommand,
   };

@@ -12,6 +12,7 @@
 #include "frame/ui/menus.h"
 #include "frame/ui/painting.h"
 #include "output/lists/layout.h"
+#include "output/lists/list_designer.h"
 #include "output/lists/list_window.h"
 #include "platform/alert.h"
 
@@ -168,6 +169,7 @@ void RunCommand(int id) {
     case kByEntryItem: return ChangeViewOrder(BookingOrder::kByEntry);
     case kByAccountItem: return ChangeViewOrder(BookingOrder::kByAccount);
     case kByDateItem: return ChangeViewOrder(BookingOrder::kByDate);
+    case kDesignItem: ListDesigner(ListKind::kBookings, gLayoutBookings); return LoadBooking();
     case kHelpItem:
     case kHelpButton: return HelpTopic("Buchen");
     case kHelpOnHelpItem: return HelpOnHelp();

@@ -11,7 +11,7 @@ constexpr Control kMappingControls[] = {
     GroupBox("Import-Daten", {185, 5, 170, 275}),
     ListBox(kColumns, {195, 30, 150, 240}),
     GroupBox("KOB-E/A Daten", {10, 5, 170, 275}),
-    ListBox(kTargets, {20, 30, 150, 240}),
+    ListBox(kTargets, {20, 30, 150, 245}),
     // Enter behind a default must not start the import without it.
     {.kind = ControlKind::kEdit,
      .id = kDefault,

@@ -127,7 +127,8 @@ void ShowDirectory() {
 }
 
 void ChooseDirectory() {
-  const std::string chosen = Trim(LIST_DIR(0));
+  constexpr int32_t kUnusedArgument = 55;  // the chooser takes one and looks at none
+  const std::string chosen = Trim(LIST_DIR(kUnusedArgument));
   if (!chosen.empty()) gInvoicingPath = chosen;
   ShowDirectory();
 }

@@ -6,10 +6,14 @@
 #include "books/windows/asset_register.h"
 #include "books/windows/booking_editor.h"
 #include "books/windows/dta_accounts.h"
+#include "books/windows/dta_bookings.h"
+#include "books/windows/dta_diskette.h"
 #include "books/windows/dta_lists.h"
 #include "books/windows/export_dialog.h"
 #include "books/windows/import_dialog.h"
 #include "books/windows/journals.h"
+#include "books/windows/profit_statement.h"
+#include "books/windows/tax_statement.h"
 #include "frame/dialogs/about_box.h"
 #include "frame/dialogs/backup.h"
 #include "frame/dialogs/chart.h"
@@ -18,6 +22,8 @@
 #include "frame/dialogs/settings_dialogs.h"
 #include "frame/dialogs/settings_masks.h"
 #include "frame/ui/help.h"
+#include "output/editor/form_assignment.h"
+#include "output/editor/form_editor.h"
 
 namespace kob {
 namespace {
@@ -40,6 +46,9 @@ constexpr std::pair<MenuIndex, Command> kMenuCommandTable[] = {
     {MenuIndex::kBookingJournal, BookingJournal},
     {MenuIndex::kAccountJournal, AccountJournal},
     {MenuIndex::kCashBook, CashBook},
+    {MenuIndex::kVatReturn, VatReturnCommand},
+    {MenuIndex::kIncomeExpense, IncomeExpenseCommand},
+    {MenuIndex::kProfitStatement, ProfitStatementCommand},
 
     // Listen
     {MenuIndex::kAssetList, ShowAssetList},
@@ -51,8 +60,15 @@ constexpr std::pair<MenuIndex, Command> kMenuCommandTable[] = {
 
     // DTA
     {MenuIndex::kDtaAccounts, OpenDtaAccountDialog},
+    {MenuIndex::kDtaBookings, OpenDtaBookingDialog},
+    {MenuIndex::kTransferDiskette, DtaTransferDiskDialog},
+    {MenuIndex::kDebitDiskette, DtaDebitDiskDialog},
+    {MenuIndex::kPrintTransfers, PrintTransferForms},
+    {MenuIndex::kPrintDebits, PrintDebitForms},
+    {MenuIndex::kPrintPayments, PrintPaymentForms},
 
     // Formulare
+    {MenuIndex::kFormEditor, FormEditorWindow},
 
     // Einstellungen
     {MenuIndex::kClients, ClientDialog},
@@ -60,6 +76,7 @@ constexpr std::pair<MenuIndex, Command> kMenuCommandTable[] = {
     {MenuIndex::kVatRates, VatDialog},
     {MenuIndex::kGeneralSettings, GeneralSettingsDialog},
     {MenuIndex::kInputForms, InputFormsDialog},
+    {MenuIndex::kFormAssignment, FormAssignDialog},
 
     // ?
     {MenuIndex::kHelp, HelpContents},

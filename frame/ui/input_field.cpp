@@ -88,6 +88,8 @@ Outcome Handle(Field& field, const EventBlock& event) {
     case EventCode::kControl: return InputExit{kControl, event.id};
     case EventCode::kLineUp: return InputExit{kControl, kBackButton};
     case EventCode::kLineDown: return InputExit{kControl, kForwardButton};
+    // The wheel steps like the scroll bar's arrows, one record a turn however far it went.
+    case EventCode::kWheel: return InputExit{kControl, event.id < 0 ? kBackButton : kForwardButton};
     case EventCode::kPageUp: return InputExit{kControl, kTenBackButton};
     case EventCode::kPageDown: return InputExit{kControl, kTenForwardButton};
     case EventCode::kVerticalThumb: return InputExit{kThumb, event.id};

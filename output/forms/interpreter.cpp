@@ -102,14 +102,18 @@ Pass FillPass(Run& run, std::string_view rest) {
 
 }  // namespace
 
-std::optional<std::string> LoadForm(std::string_view formFile) {
+std::optional<std::string> FindForm(std::string_view formFile) {
   const std::string path =
       FileExists(formFile) ? std::string(formFile) : JoinPath(gProgramDir, LastPathPart(formFile));
-  if (!FileExists(path)) {
-    Beep();
-    return std::nullopt;
-  }
-  const std::string form = ReadWholeFile(path, kLongestForm);
+  if (FileExists(path)) return path;
+  Beep();
+  return std::nullopt;
+}
+
+std::optional<std::string> LoadForm(std::string_view formFile) {
+  const std::optional<std::string> path = FindForm(formFile);
+  if (!path) return std::nullopt;
+  const std::string form = ReadWholeFile(*path, kLongestForm);
   if (form.size() > kLongForm) Tell(Message::kTextTooLong);
   return form;
 }

@@ -11,7 +11,9 @@
 
 namespace kob {
 
-// The text of a form file, which may also lie in the program directory. Beeps when it is missing.
+// Where a form file lies: as named, or else in the program directory. Beeps when it is missing.
+std::optional<std::string> FindForm(std::string_view formFile);
+// Its text, the same way.
 std::optional<std::string> LoadForm(std::string_view formFile);
 
 // Goes over the form again and again while its list section has entries left, or until gAbortFlag

@@ -44,9 +44,12 @@ bool PrintFormJob(PrinterSlot& printer, std::string_view documentName, std::stri
                         [&](PrintDocument& document) { PrintFormCopies(document, *form); });
 }
 
+bool PrintListJob() { return PrintFormJob(gPrinterStandard, "KOB-E/A - Liste", gPrintFormFile); }
+
 bool PrintEditorText(std::string_view text) {
-  return RunJob(gPrinterStandard, "KOB-Faktura-Text",
-                [&](PrintDocument& document) { Render(text, document); });
+  return RunJob(gPrinterStandard, "KOB-Faktura-Text", [&](PrintDocument& document) {
+    for (int run = 0; run < document.Runs() && !gAbortFlag; ++run) Render(text, document);
+  });
 }
 
 void ChoosePrinter(PrinterSlot& printer) {

@@ -3,6 +3,7 @@
 // a failure nothing has reached the printer.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "frame/settings/settings.h"
@@ -14,7 +15,13 @@ namespace kob {
 // record buffers as the caller has loaded them. A missing form only beeps.
 bool PrintFormJob(PrinterSlot& printer, std::string_view documentName, std::string_view formFile);
 
-// Carries out the drawing and font commands in `text`, but resolves no placeholder. One copy.
+// The form that the next list print or export puts out.
+inline std::string gPrintFormFile;
+
+// Prints gPrintFormFile on the standard printer.
+bool PrintListJob();
+
+// Carries out the drawing and font commands in `text`, but resolves no placeholder.
 bool PrintEditorText(std::string_view text);
 
 // Sets a printer up without printing.

@@ -9,6 +9,8 @@
 #include "frame/ui/help.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/painting.h"
+#include "output/lists/list_designer.h"
+#include "output/lists/list_output.h"
 #include "output/lists/list_view.h"
 #include "platform/folders.h"
 
@@ -56,6 +58,8 @@ int32_t Scaled(int64_t value, int64_t to, int64_t from) {
 
 void Paint(List& list) {
   ListView& view = list.view;
+  // Whatever has changed the layout since, a dragged column or the designer, shows at once.
+  view.columns = ParseLayout(list.layout);
   view.rowCount = std::max(ClientSize().height / kLineHeight - 1, 1);
   view.current = std::clamp(view.current, 0, list.LastRow());
   view.top = std::clamp(view.top, view.current - view.rowCount + 1, view.current);
@@ -78,6 +82,12 @@ void RunCommand(List& list, int item) {
     case kBackItem: --list.view.current; break;
     case kFirstItem: list.view.current = 0; break;
     case kLastItem: list.view.current = list.LastRow(); break;
+    case kPrintItem: ListPrintDialog(list.view.kind, list.layout, list.records, list.title); break;
+    case kExportItem: ListExportDialog(list.view.kind, list.layout, list.records); break;
+    case kDesignItem:
+      ListDesigner(list.view.kind, list.layout);
+      list.view.columns = ParseLayout(list.layout);
+      break;
     case kHelpItem: HelpTopic("Liste"); break;
     case kHelpOnHelpItem: HelpOnHelp(); break;
     default: break;
@@ -183,11 +193,7 @@ EventBlock NextActingEvent(const ListView& view) {
 }  // namespace
 
 int32_t ListWindow(ListKind kind, ListMode mode, std::string_view title, std::string& layout) {
-  List list{ReadRecordNumberList(kListChannel),
-            mode,
-            title,
-            layout,
-            {kind, ParseLayout(layout), kHeadingColour, 0}};
+  List list{ReadRecordNumberList(kListChannel), mode, title, layout, {kind, {}, kHeadingColour, 0}};
   const Window window = OpenWindow({.id = WindowId::kList,
                                     .title = title,
                                     .shape = WindowShape::kMaximised,

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 
 #include "platform/error.h"
 #include "platform/qt/toolkit.h"
@@ -102,7 +103,9 @@ std::string ControlText(ControlId id) {
 void SetControlText(ControlId id, std::string_view text) {
   QWidget* widget = ControlWidget(id);
   const QSignalBlocker quiet(widget);
-  if (auto* area = If<QPlainTextEdit>(id)) return area->setPlainText(ToQt(text));
+  if (auto* area = If<QPlainTextEdit>(id)) {
+    return area->setPlainText(ToQt(text).replace("\r\n", "\n"));
+  }
   if (auto* edit = If<QLineEdit>(id)) return edit->setText(ToQt(text));
   if (auto* button = If<QAbstractButton>(id)) {
     button->setText(ToQt(text));
@@ -111,6 +114,65 @@ void SetControlText(ControlId id, std::string_view text) {
   }
   FitCaption(*widget, CurrentShell().canvas->font());
 }
+
+namespace {
+
+// A line break is one character to the toolkit and two in the program's text.
+size_t WithLineEnds(const QTextCursor& cursor, int position) {
+  QTextCursor at(cursor.document());
+  at.setPosition(position);
+  return static_cast<size_t>(position + at.blockNumber());
+}
+
+int WithoutLineEnds(const QTextDocument& document, size_t position) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    const size_t start = static_cast<size_t>(block.position() + block.blockNumber());
+    const size_t length = static_cast<size_t>(block.length() - 1);
+    if (position <= start + length || !block.next().isValid()) {
+      return block.position() +
+             static_cast<int>(std::min(position - std::min(position, start), length));
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+TextRange SelectedRange(ControlId id) {
+  const QTextCursor cursor = As<QPlainTextEdit>(id).textCursor();
+  return {WithLineEnds(cursor, cursor.selectionStart()),
+          WithLineEnds(cursor, cursor.selectionEnd())};
+}
+
+void SelectRange(ControlId id, TextRange range) {
+  auto& area = As<QPlainTextEdit>(id);
+  const QSignalBlocker quiet(area);
+  QTextCursor cursor = area.textCursor();
+  cursor.setPosition(WithoutLineEnds(*area.document(), range.start));
+  cursor.setPosition(WithoutLineEnds(*area.document(), range.end), QTextCursor::KeepAnchor);
+  area.setTextCursor(cursor);
+}
+
+void ReplaceSelection(ControlId id, std::string_view text) {
+  auto& area = As<QPlainTextEdit>(id);
+  const QSignalBlocker quiet(area);
+  area.textCursor().insertText(ToQt(text).replace("\r\n", "\n"));
+}
+
+void EditText(ControlId id, TextEdit edit) {
+  auto& area = As<QPlainTextEdit>(id);
+  const QSignalBlocker quiet(area);
+  switch (edit) {
+    case TextEdit::kUndo: area.undo(); break;
+    case TextEdit::kCut: area.cut(); break;
+    case TextEdit::kCopy: area.copy(); break;
+    case TextEdit::kPaste: area.paste(); break;
+    case TextEdit::kClear: area.textCursor().removeSelectedText(); break;
+  }
+}
+
+bool CanUndo(ControlId id) { return As<QPlainTextEdit>(id).document()->isUndoAvailable(); }
+bool HasFocus(ControlId id) { return ControlWidget(id)->hasFocus(); }
 
 bool IsChecked(ControlId id) { return As<QAbstractButton>(id).isChecked(); }
 void SetChecked(ControlId id, bool checked) { As<QAbstractButton>(id).setChecked(checked); }

@@ -86,9 +86,17 @@ bool ActivateControl(Shell& shell, const TypedKey& key) {
     if (widget->isEnabled() && HasAccessLetter(caption, key)) matches.push_back(widget);
   }
   if (matches.empty()) return false;
-  // Controls that share a letter take turns.
+  // Controls that share a letter take turns. A push button that shares it with another push button
+  // only takes the focus, to be pressed with the space bar or Enter: the second press of the letter
+  // must not start a command that the user did not see coming.
   const auto focused = std::ranges::find(matches, shell.focusWidget());
-  Activate(matches.end() - focused > 1 ? *(focused + 1) : matches.front());
+  QWidget* next = matches.end() - focused > 1 ? *(focused + 1) : matches.front();
+  const auto isPushButton = [](QWidget* widget) { return qobject_cast<QPushButton*>(widget); };
+  if (isPushButton(next) && std::ranges::count_if(matches, isPushButton) > 1) {
+    next->setFocus(Qt::ShortcutFocusReason);
+  } else {
+    Activate(next);
+  }
   return true;
 }
 

@@ -81,9 +81,10 @@ class Assets : public BooksTest {
   static Step NothingDue() { return Answer("heutigen Datum", "Abbruch"); }
   static Step ExpectRecord(int n) { return ExpectTitle('[' + std::to_string(n) + ". Datensatz]"); }
 
-  // Presses `button` and answers every question with yes, the n-th write failing. Answers whether
-  // there were that many.
-  bool RunWithFailingWrite(ControlId button, int n);
+  // Takes the steps and answers every question with yes, the n-th write failing; leaves a dialog
+  // with "Abbruch", and the window after saving what it shows. Answers whether there were that
+  // many.
+  bool RunWithFailingWrite(const std::vector<Step>& steps, int n);
 };
 
 TEST_F(Assets, AnAssetIsBookedOnceWithWhatTheControlsShow) {
@@ -170,6 +171,12 @@ TEST_F(Assets, CopiesDeletesClearsSearchesAndLists) {
   Play(FromMenu(MenuIndex::kAssetList), {ExpectText("4830"), Press(Key::kEscape)});
 }
 
+TEST_F(Assets, TheThumbAtTheTopShowsTheFirstAsset) {
+  PutAssets({Asset(1), Asset(2), Asset(3)});
+  const auto thumb = [](int at) { return Send({.code = EventCode::kVerticalThumb, .id = at}); };
+  Edit({thumb(500), ExpectRecord(1), thumb(0), ExpectRecord(0)});
+}
+
 TEST_F(Assets, APictureMustFitItsFieldAndCancellingRemovesIt) {
   const std::string fitting = std::string(39, 'b') + ".BMP", tooLong = 'b' + fitting;
   for (const std::string& name : {fitting, tooLong}) PutHostBytes(home / name, "no bitmap");
@@ -238,9 +245,9 @@ TEST_F(Assets, NothingIsBookedWithoutADateOrAnAccount) {
   Play(FromMenu(MenuIndex::kAssets), {});
 }
 
-bool Assets::RunWithFailingWrite(ControlId button, int n) {
-  std::vector<Step> opening{Click(button), First()};
-  bool told = false;
+bool Assets::RunWithFailingWrite(const std::vector<Step>& steps, int n) {
+  std::vector<Step> opening{steps.rbegin(), steps.rend()};
+  bool told = false, saved = false;
   SetIdleHook([&] {
     if (opening.size() == 1) FailNthWrite(n);
     if (!opening.empty()) {
@@ -248,7 +255,12 @@ bool Assets::RunWithFailingWrite(ControlId button, int n) {
       return opening.pop_back();
     }
     told |= TopWindowText().find("nicht speichern") != std::string::npos;
-    if (!ClickButton("Ja") && (told || !ClickButton("Buchen"))) InjectKey(Key::kEscape);
+    if (ClickButton("Ja") || (!told && ClickButton("Buchen"))) return;
+    if (!saved && TopWindowTitle().ends_with("Datensatz]")) {
+      saved = true;
+      if (ClickButton("Übernehmen"_ansi)) return;
+    }
+    InjectKey(Key::kEscape);
   });
   told |= !CommandDispatcher(MenuIndex::kAssets);  // whose caller reports a failure
   SetIdleHook(nullptr);
@@ -259,20 +271,25 @@ bool Assets::RunWithFailingWrite(ControlId button, int n) {
 }
 
 TEST_F(Assets, WhicheverWriteFailsMarksAndBookingsAgreeAndNothingIsBookedTwice) {
-  const std::pair<ControlId, std::vector<std::string>> commands[] = {
-      {kBookAssetButton, {"AfA Nr.5 MwSt", "AfA Nr.5 AfA 1995", "AfA Nr.5 AfA 1996"}},
-      {kSellAssetButton, {"AfA Nr.5 Verkauf "}},
+  const std::vector<std::string> booked{"AfA Nr.5 MwSt", "AfA Nr.5 AfA 1995", "AfA Nr.5 AfA 1996"},
+      sold{"AfA Nr.5 Verkauf "};
+  constexpr ControlId kEditBook = 115, kEditSell = 116;
+  const std::tuple<std::string, std::vector<Step>, std::vector<std::string>> commands[] = {
+      {"booking", {First(), Click(kBookAssetButton)}, booked},
+      {"sale", {First(), Click(kSellAssetButton)}, sold},
+      {"booking in the edit dialog", {First(), PickMenuItem(kEditItem), Click(kEditBook)}, booked},
+      {"sale in the edit dialog", {First(), PickMenuItem(kEditItem), Click(kEditSell)}, sold},
   };
   const BookingRecord earlier = Booking(1, "01.01.1996", kSales, 100, 15);
-  for (const auto& [button, all] : commands) {
+  for (const auto& [command, steps, all] : commands) {
     int n = 0;
     for (bool failed = true; failed;) {
-      SCOPED_TRACE("button " + std::to_string(button) + ", write " + std::to_string(++n));
+      SCOPED_TRACE(command + ", write " + std::to_string(++n));
       PutAssets({Asset(5), Asset(6)});
       PutBookings({earlier});
-      failed = RunWithFailingWrite(button, n);
+      failed = RunWithFailingWrite(steps, n);
       EXPECT_EQ(MarkedTexts(), BookedTexts());
-      RunWithFailingWrite(button, 0);
+      RunWithFailingWrite(steps, 0);
       EXPECT_EQ(BookedTexts(), all);
       EXPECT_EQ(MarkedTexts(), all);
       EXPECT_EQ(StoredBookings().at(0), Describe({earlier}).at(0));

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <random>
 
 #include "books/records/booking_list.h"
@@ -41,6 +42,24 @@ TEST_F(BookingEditor, AnyOneAmountGivesTheOthersAndTheNextBookingStartsAlike) {
                   "22 07.03.1996 5/1 200+11=211 Komma"));
 }
 
+TEST_F(BookingEditor, TheMoneyAccountShownIsTheOneStored) {
+  gChartSortOrder = AccountSortOrder::kByNumber;
+  std::vector<AccountRecord> chart = TestChart();
+  chart.push_back(Account(900, "Postbank", kMoneyAccount));
+  PutHostRecords(clientDir / kAccountFileName, chart);
+  PutBookings({Booking(1, "01.03.1996", kSales, 100, 15, "Text", kBank),
+               Booking(2, "01.03.1996", kSales, 100, 15, "Text", 7)});
+  const auto shows = [](std::string text) {
+    return [=] { EXPECT_EQ(ControlText(kMoneyAccountBox), text); };
+  };
+  Edit({Press(Key::kF2), shows("1200 Bank"), Press(Key::kF5), shows("900 Postbank"),
+        Choose(kMoneyAccountBox, 2), Press(Key::kF4), shows("1200 Bank"), Press(Key::kF5),
+        shows("1000 Kasse"), Send({.code = EventCode::kWheel, .id = -1}), shows("1200 Bank"),
+        Send({.code = EventCode::kWheel, .id = 3}), shows("1000 Kasse")});
+  EXPECT_THAT(StoredBookings(),
+              ElementsAre("1 01.03.1996 2/1 100+15=115 Text", "2 01.03.1996 2/0 100+15=115 Text"));
+}
+
 TEST_F(BookingEditor, ChangingAmountsAsksAndMovingOnStores) {
   PutBookings({Booking(1, "01.01.1996", kSales, 100, 15), Booking(2, "01.01.1996", kSales, 100, 15),
                Booking(3, "01.01.1996", kSales, 0.125, 0)});
@@ -72,6 +91,36 @@ TEST_F(BookingEditor, AFailedWriteKeepsTheTypedBookingForAnotherTry) {
                                             "2 15.03.1996 5/-1 500+0=500 Miete"));
   RevertConfig();
   EXPECT_EQ(gNextBookingNumber, 3);
+}
+
+TEST_F(BookingEditor, ASaveThatWroteNothingSaysSoToItsCaller) {
+  OpenBookingFile();
+  gDefaultAccount = gDefaultMoneyAccount = kNoRecord;
+  gLastBookingDate.clear();
+  gNextBookingNumber = 7;
+  const auto save = [](int32_t number, const char* text) {
+    gBookingRecordBlank = true;
+    BlankBookingRecord();
+    gBookingRec.nummer = number;
+    gBookingRec.buchungstext = text;
+    return SaveBookingRecord(CountBookingRecords());
+  };
+  SaveResult result{};
+  Play([&] { result = save(NewRecordMark(), " "); }, {Answer("fast leer", "Nein")});
+  EXPECT_EQ(result, SaveResult::kDeclined);
+  EXPECT_TRUE(gAbortFlag);
+  EXPECT_EQ(save(0, "Null"), SaveResult::kSaved);
+  EXPECT_FALSE(gAbortFlag);
+  Play(
+      [&] {
+        FailNthWrite(2);
+        result = save(NewRecordMark(), "Voll");
+      },
+      {Answer("Fehler 61", "Abbruch")});
+  EXPECT_EQ(result, SaveResult::kFailed);
+  EXPECT_TRUE(gAbortFlag);
+  CloseFile(kBookingFile.channel);
+  EXPECT_THAT(StoredBookings(), ElementsAre("7 15.03.1996 -1/-1 0+0=0 Null"));
 }
 
 TEST_F(BookingEditor, CopiesDeletesSearchesAndSorts) {
@@ -122,19 +171,55 @@ TEST_F(BookingEditor, TheListHasEqualLinesAndMovesByTen) {
               ElementsAre(13, 16, 15, 5, 1, 1, 15));
 }
 
+// A repaint reads only the rows it shows, and a move only its line, however long the books are.
+TEST_F(BookingEditor, AHundredThousandBookingsAreAsQuickAsTen) {
+  std::vector<BookingRecord> bookings(100'000, Booking(0, "01.03.1996", kSales, 100, 15, "Umsatz"));
+  for (size_t n = 0; n < bookings.size(); ++n) bookings[n].nummer = static_cast<int32_t>(n + 1);
+  PutBookings(bookings);
+  const auto start = std::chrono::steady_clock::now();
+  Edit({ExpectRecord(100'000), Type("\n\n4210\nmiete\n\n\n\n50"), Alt('b'), ExpectRecord(100'001),
+        Press(Key::kF2), ExpectRecord(0), Press(Key::kF7), ExpectRecord(100'000), Press(Key::kF4),
+        ExpectRecord(99'999), Click(kSearchBookingButton), ExpectTitle("folgende Buchungen"),
+        Press(Key::kEnd), Press(Key::kUp), Type("\n"), ExpectRecord(99'998)});
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_EQ(StoredBookings().back(), "100001 15.03.1996 5/-1 50+0=50 Miete");
+}
+
 TEST_F(BookingEditor, NeedsAnAccountButSurvivesGarbage) {
   PutHostBytes(clientDir / kAccountFileName, "");
   Play(FromMenu(MenuIndex::kBookings), {Answer("noch kein Buchkonto", "Abbruch")});
+
+  std::vector<AccountRecord> chart = TestChart();
+  chart[kRent].mwst = 200;
+  PutHostRecords(clientDir / kAccountFileName, chart);
+  PutBookings({Booking(1, "01.03.1996", kRent, 10, 0)});
+  Edit({Press(Key::kF2), ExpectText("4210"), Press(Key::kF5)});
+  Play(FromMenu(MenuIndex::kChartList),
+       {ExpectText("Ausgabeko KONTO.MwSt 0%"), Press(Key::kEscape)});
+  Play(FromMenu(MenuIndex::kChart),
+       {Choose(100, kRent), Click("Bearbeiten"), Click("OK"), Press(Key::kEscape)});
+  EXPECT_EQ(HostRecords<AccountRecord>(clientDir / kAccountFileName)[kRent].mwst, 0);
 
   std::mt19937 random(1);
   std::string garbage(10'000, '\0');
   for (char& byte : garbage) byte = static_cast<char>(random());
   PutHostBytes(clientDir / kAccountFileName, garbage);
   PutHostBytes(clientDir / kBookingFileName, garbage);
+  for (const char* file : {kDtaAccountFileName, kDtaBookingFileName, kAssetFileName})
+    PutHostBytes(clientDir / file, garbage.substr(0, 4321));
   Edit({PickMenuItem(kByDateItem), Press(Key::kF2), Send({EventCode::kRedraw})});
-  Play(FromMenu(MenuIndex::kChartList), {Press(Key::kEnd), Press(Key::kEscape)});
+  for (const MenuIndex list : {MenuIndex::kChartList, MenuIndex::kDtaAccountList,
+                               MenuIndex::kDtaBookingList, MenuIndex::kAssetList}) {
+    SCOPED_TRACE(static_cast<int>(list));
+    Play(FromMenu(list), {Press(Key::kEnd), Press(Key::kEscape)});
+  }
   Play(FromMenu(MenuIndex::kChart),
        {Click("Bearbeiten"), Press(Key::kEscape), Press(Key::kEscape)});
+
+  PutHostBytes(programDir / kClientFileName, garbage.substr(0, 5000));
+  Play(FromMenu(MenuIndex::kClientList), {Press(Key::kEnd), Press(Key::kEscape)});
+  Play(FromMenu(MenuIndex::kClients),
+       {Click("Bearbeiten"), Press(Key::kEscape), Click("Abbrechen")});
 }
 
 }  // namespace

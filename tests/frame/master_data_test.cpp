@@ -1,3 +1,5 @@
+#include <set>
+
 #include "books/records/asset_record.h"
 #include "frame/base/directories.h"
 #include "frame/store/client_record.h"
@@ -43,6 +45,18 @@ TEST_F(MasterData, AClientWithDataIsDeletedOnlyAfterTwoQuestions) {
         Answer("Noch keinen Mandant", "Abbruch"), Alt('n'), Type("NEU\n"), Alt('w')});
   EXPECT_FALSE(exists(clientDir));
   EXPECT_EQ(HostRecords<ClientRecord>(programDir / kClientFileName).size(), 1u);
+}
+
+TEST_F(MasterData, TheStandardChartHasEveryKindAndEachNumberOnce) {
+  std::set<int32_t> numbers, kinds;
+  for (const AccountRecord& account : HostRecords<AccountRecord>(programDir / "STKonten.KDX")) {
+    EXPECT_TRUE(account.nummer >= 1 && numbers.insert(account.nummer).second) << account.nummer;
+    EXPECT_LT(account.mwst, kOfferedVatRates) << account.nummer;
+    EXPECT_LE(account.bezeichnung.str().size(), kLongestAccountName) << account.nummer;
+    kinds.insert(account.art);
+  }
+  EXPECT_GE(numbers.size(), 40u);
+  EXPECT_THAT(kinds, ElementsAre(kExpenseAccount, kIncomeAccount, kAssetAccount, kMoneyAccount));
 }
 
 TEST_F(MasterData, AnAccountNeedsANumberOfItsOwn) {

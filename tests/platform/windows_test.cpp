@@ -60,6 +60,27 @@ TEST_F(Windows, ADialogWorksByKeyboardAndReportsOnlyWhatTheUserDid) {
   EXPECT_THAT(events, ElementsAre(kSecond, kList, kOk));
 }
 
+TEST_F(Windows, AnAccessLetterPressesAButtonOnlyWhenNoOtherButtonHasIt) {
+  enum : ControlId { kSave = 100, kBook, kBlank };
+  constexpr Control kButtons[] = {
+      Button(kSave, "Ü&bernehmen"_ansi, {0, 0, 100, 20}),
+      Button(kBook, "AfA-&Buchen", {0, 20, 100, 20}),
+      Button(kBlank, "&Säubern"_ansi, {0, 40, 100, 20}),
+  };
+  std::vector<ControlId> events;
+  Play(
+      [&] {
+        const Window dialog = OpenDialog({"Test", {0, 0, 200, 100}, 16}, kButtons);
+        RunDialog("", [&](ControlId id) {
+          events.push_back(id);
+          return id == kBlank ? Then::kClose : Then::kStay;
+        });
+      },
+      // The focus starts on the first button; each Alt+B moves it on, and only a key presses.
+      {Alt('b'), Alt('b'), Type(" "), Alt('b'), Type("\n"), Alt('s')});
+  EXPECT_THAT(events, ElementsAre(kSave, kBook, kBlank));
+}
+
 TEST_F(Windows, TheFileChooserAnswersOemTextOrNothing) {
   PutHostBytes(home / u8"Formulare/Grüße.FOR", "x");
   Play([] { EXPECT_EQ(ChooseFormFile(""), AnsiToOemText("C:\\Formulare\\Grüße.FOR"_ansi)); },

@@ -33,7 +33,8 @@ pid_t Spawn(const std::vector<std::string>& command, int output) {
 
 }  // namespace
 
-Process::Process(const std::vector<std::string>& command) : pid_(Spawn(command, STDOUT_FILENO)) {}
+Process::Process(const std::vector<std::string>& command)
+    : pid_(Spawn(command, STDOUT_FILENO)), name_(command.back()) {}
 
 void Process::Signal(int signal) const {
   if (pid_ > 0) kill(pid_, signal);
@@ -46,7 +47,11 @@ void Process::Kill() {
 
 int Process::AwaitExit() {
   int status = 0;
-  Await("the program's end", [&] { return waitpid(pid_, &status, WNOHANG) == pid_; });
+  try {
+    Await("the end of " + name_, [&] { return waitpid(pid_, &status, WNOHANG) == pid_; });
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(error.what() + (", with \"" + Journey::ActiveTitle() + "\" in front"));
+  }
   pid_ = 0;
   return status;
 }

@@ -23,6 +23,7 @@ class Process {
 
  private:
   pid_t pid_;
+  std::string name_;
 };
 
 // Runs a tool to its end and answers what it printed.

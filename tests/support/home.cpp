@@ -13,13 +13,14 @@ namespace kob {
 namespace fs = std::filesystem;
 
 HomeTest::HomeTest() {
-  std::string pattern = fs::temp_directory_path() / "kob-XXXXXX";
-  home = fs::canonical(mkdtemp(pattern.data()));
-  setenv("HOME", home.c_str(), 1);
+  // First, as a test may have set TEMP to a program path, which the host cannot use.
   for (const char* name :
        {"TEMP", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "KOB_DRIVE_A", "KOB_DRIVE_B"}) {
     unsetenv(name);
   }
+  std::string pattern = fs::temp_directory_path() / "kob-XXXXXX";
+  home = fs::canonical(mkdtemp(pattern.data()));
+  setenv("HOME", home.c_str(), 1);
   fs::current_path(home);
   FixToday(kTestToday);
   TakeBeepCount();

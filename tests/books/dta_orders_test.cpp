@@ -1,0 +1,243 @@
+// The bank orders: typed on the form, printed, and written to the diskette for the bank.
+#include "books/records/dta_records.h"
+#include "books/rules/dtaus.h"
+#include "frame/app/commands.h"
+#include "frame/base/numbers.h"
+#include "frame/base/strings.h"
+#include "frame/settings/settings.h"
+#include "frame/ui/button_rows.h"
+#include "tests/support/books.h"
+#include "tests/support/printing.h"
+
+namespace kob {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+constexpr ControlId kDebitBox = 88;
+constexpr ControlId kWrite = 100, kShow = 101, kVoucher = 102, kClose = 103;
+
+DtaBookingRecord Order(int32_t n, double amount, std::string_view payee, bool debit = false) {
+  DtaBookingRecord order = AllBlanks<DtaBookingRecord>();
+  order.nummer = n;
+  order.betrag = amount;
+  order.party.name = payee;
+  order.party.kontonummer = std::to_string(1000 + n);
+  order.party.bankleitzahl = "20050550";
+  order.orderer.name = "Müller & Söhne"_ansi;
+  order.orderer.kontonummer = "1234567";
+  order.orderer.bankleitzahl = "37050198";
+  order.verwendungszweck[0] = "Rechnung " + std::to_string(n);
+  order.datum = "01.03.1996";
+  order.flags = debit ? kDtaDebit : 0;
+  return order;
+}
+
+class DtaOrders : public BooksTest {
+ protected:
+  static void Edit(MenuIndex command, std::vector<Step> steps) {
+    steps.push_back(Press(Key::kEscape));
+    Play(FromMenu(command), steps);
+  }
+  static Step ExpectRecord(int n) { return ExpectTitle("[" + std::to_string(n) + ". Datensatz]"); }
+  static Step CancelPrinting() {
+    return [] {
+      ExpectText("Ausgabe&datei")();
+      Press(Key::kEscape)();
+    };
+  }
+
+  void PutOrders(const std::vector<DtaBookingRecord>& orders) {
+    PutHostRecords(clientDir / kDtaBookingFileName, orders);
+  }
+  std::vector<DtaBookingRecord> Stored() const {
+    return HostRecords<DtaBookingRecord>(clientDir / kDtaBookingFileName);
+  }
+  // "key flags payee account/bank code amount; orderer account/bank code"
+  std::vector<std::string> Described() const {
+    std::vector<std::string> lines;
+    for (const DtaBookingRecord& o : Stored()) {
+      lines.push_back(std::to_string(o.nummer) + ' ' + std::to_string(o.flags) + ' ' +
+                      o.party.name.str() + ' ' + o.party.kontonummer.str() + '/' +
+                      o.party.bankleitzahl.str() + ' ' + PlainNumberText(o.betrag) + "; " +
+                      o.orderer.kontonummer.str() + '/' + o.orderer.bankleitzahl.str());
+    }
+    return lines;
+  }
+
+  const fs::path pdf = home / "Ausdruck.pdf";
+};
+
+TEST_F(DtaOrders, NumbersAreStoredAsDigitsAndAnEmptyOneKeepsTheOrderIncomplete) {
+  Edit(MenuIndex::kDtaBookings,
+       {ExpectRecord(0), ExpectText("Überweisungsauftrag vom 15.03.1996"_ansi),
+        Type("meier\nberlin\n0012345\nabc\nbank\n2*6,15\nre 1\n\nich\nhier\n\n00370\n"), Alt('b'),
+        Answer("fast leer", "Nein"), ExpectRecord(0), ExpectText("Meier"),
+        Type("\n\n\n\n\n\n\n\n\n\n 0999"), Alt('b'), ExpectRecord(1)});
+  EXPECT_THAT(Described(), ElementsAre("0 0 Meier 12345/0 12.3; 999/370"));
+  EXPECT_EQ(Stored()[0].datum.str(), "15.03.1996");
+}
+
+TEST_F(DtaOrders, PickedConnectionsFillTheirSideOfTheOrder) {
+  DtaAccountRecord own = AllBlanks<DtaAccountRecord>(), supplier = own;
+  own.nummer = 0;
+  own.holder.name = "Eigene Firma";
+  own.holder.kontonummer = "111";
+  own.holder.bankleitzahl = "222";
+  own.verwendungszweck[0] = "nicht übernommen"_ansi;
+  supplier.nummer = 1;
+  supplier.holder.name = "Lieferant";
+  supplier.holder.ort = "Bonn";
+  supplier.holder.kontonummer = "333";
+  supplier.holder.bankleitzahl = "444";
+  supplier.verwendungszweck[0] = "Kunde 77";
+  supplier.verwendungszweck[1] = "Danke";
+  PutHostRecords(clientDir / kDtaAccountFileName, std::vector{own, supplier});
+  Edit(MenuIndex::kDtaBookings,
+       {Click(kPartyButton), ExpectTitle("Zahler"), Press(Key::kDown), Type("\n"),
+        ExpectText("Lieferant"), Click(kOrdererButton), ExpectTitle("Auftraggeber"), Type("\n"),
+        Type("\n\n\n\n\n100\n"), Alt('b'), ExpectRecord(1)});
+  ASSERT_THAT(Described(), ElementsAre("0 0 Lieferant 333/444 100; 111/222"));
+  const DtaBookingRecord order = Stored()[0];
+  EXPECT_EQ(order.party.ort.str(), "Bonn");
+  EXPECT_EQ(order.orderer.name.str(), "Eigene Firma");
+  EXPECT_EQ(order.verwendungszweck[0].str(), "Kunde 77");
+  EXPECT_EQ(order.verwendungszweck[1].str(), "Danke");
+}
+
+TEST_F(DtaOrders, TheBoxesSetTheFlagsAndAClearedOrderKeepsItsPlace) {
+  PutOrders({Order(0, 10, "Eins"), Order(1, 20, "Zwei")});
+  Edit(MenuIndex::kDtaBookings,
+       {Press(Key::kF2), ExpectRecord(0), Click(kDebitBox), ExpectText("Lastschriftauftrag vom"),
+        ExpectText("Zahlungpflichtiger"), Alt('u'), Press(Key::kF5), ExpectRecord(1), Alt('s'),
+        Answer("ubern", "Ja"), Type("neu\n\n5\n6\n\n7\n\n\n\n\n8\n9"), Press(Key::kF4),
+        ExpectRecord(0), Press(Key::kF5), Alt('s'), Answer("ubern", "Ja"), Type("halb"),
+        Press(Key::kF3)});
+  EXPECT_THAT(Described(),
+              ElementsAre("0 3 Eins 1000/20050550 10; 1234567/37050198", "1 0 Neu 5/6 7; 8/9"));
+}
+
+TEST_F(DtaOrders, TheThumbFindsALiveOrderAndTheSearchLooksAtThePayee) {
+  DtaBookingRecord free = Order(0, 1, "Frei");
+  free.nummer = kFreeKey;
+  PutOrders({free, Order(1, 2, "Zwei"), Order(2, 3, "Drei")});
+  const auto thumb = [](int at) { return Send({.code = EventCode::kVerticalThumb, .id = at}); };
+  const auto beeps = [](int count) { return [count] { EXPECT_EQ(TakeBeepCount(), count); }; };
+  Edit(MenuIndex::kDtaBookings,
+       {thumb(0), ExpectRecord(1), thumb(1000), ExpectRecord(3), Press(Key::kPageDown),
+        Press(Key::kUp), Press(Key::kUp), Press(Key::kUp), Press(Key::kUp), Press(Key::kUp),
+        Type("müller"_ansi), Click(kSearchButton), beeps(1), Press(Key::kPageUp), Type("drei"),
+        Click(kSearchButton), beeps(0), ExpectRecord(2)});
+}
+
+TEST_F(DtaOrders, AnOrderIsMarkedExecutedOnlyOnceItsFormIsPrinted) {
+  PutOrders({Order(0, 12.3, "Eins"), Order(1, 20, "Zwei", true), Order(2, 30, "Drei")});
+  Edit(MenuIndex::kPrintTransfers,
+       {ExpectTitle("Überweisungsträger drucken"_ansi), Press(Key::kF2), Alt('d'), PrintToPdf(pdf),
+        ExpectRecord(0), Press(Key::kF5), Press(Key::kF5), Alt('d'), CancelPrinting(),
+        ExpectRecord(2), Press(Key::kF7), Type("neu"), Alt('d'), Answer("fast leer", "Nein"),
+        ExpectRecord(3)});
+  gSettingsTexts[kDebitForm] = "C:\\FEHLT.FOR";
+  Edit(MenuIndex::kPrintDebits, {Press(Key::kF2), Press(Key::kF5), Alt('d'),
+                                 [] { EXPECT_EQ(TakeBeepCount(), 1); }, ExpectRecord(1)});
+  EXPECT_THAT(Described(), ElementsAre("0 2 Eins 1000/20050550 12.3; 1234567/37050198",
+                                       "1 1 Zwei 1001/20050550 20; 1234567/37050198",
+                                       "2 0 Drei 1002/20050550 30; 1234567/37050198"));
+  const std::string page = PdfText(pdf);
+  for (const char* part : {"Eins", "1000", "20050550", "12.30", "Rechnung 0", "Müller"_ansi}) {
+    EXPECT_THAT(page, testing::HasSubstr(part)) << page;
+  }
+  Edit(MenuIndex::kPrintPayments, {ExpectTitle("Zahlschein drucken")});
+}
+
+class DtaDiskette : public DtaOrders {
+ protected:
+  static Step Drive(const char* letter) {
+    return Answer("Datenträgeraustasch"_ansi, std::string("Laufwerk ") + letter + ":");
+  }
+
+  void Run(MenuIndex command, std::vector<Step> steps) {
+    steps.push_back(Click(kClose));
+    Play(FromMenu(command), steps);
+  }
+
+  std::string ExpectedFile(DtausKind kind, const std::vector<DtaBookingRecord>& orders) const {
+    return MakeDtausFile(kind, orders, kTestToday).bytes;
+  }
+
+  const fs::path diskette = home / "KOB-Laufwerk-A" / "DTAUS0.TXT";
+};
+
+TEST_F(DtaDiskette, TheOpenOrdersOfOneKindGoToTheBankAndAreMarked) {
+  DtaBookingRecord executed = Order(1, 5, "Schon bezahlt");
+  executed.flags = kDtaExecuted;
+  DtaBookingRecord free = Order(4, 5, "Frei");
+  free.nummer = kFreeKey;
+  const std::vector orders{Order(0, 0.70, "Eins"), executed, Order(2, 0.10, "Zwei", true),
+                           Order(3, 0.20, "Drei"), free};
+  PutOrders(orders);
+  Run(MenuIndex::kTransferDiskette,
+      {Click(kVoucher), Answer("zuerst die DTA-Disk", "Abbruch"), Click(kShow),
+       ExpectTitle("DTA Buchungsliste"), ExpectText("Drei"), Press(Key::kEscape), Click(kWrite),
+       Drive("A"), Click(kVoucher), PrintToPdf(pdf)});
+  const std::string expected = ExpectedFile(DtausKind::kTransfers, {orders[0], orders[3]});
+  EXPECT_EQ(HostBytes(diskette), expected);
+  EXPECT_EQ(HostBytes(clientDir / "UE150396.DTA"), expected);
+  EXPECT_EQ(expected.substr(640 + 17, 13), "0000000000090");
+  EXPECT_THAT(Described(), ElementsAre("0 2 Eins 1000/20050550 0.7; 1234567/37050198",
+                                       "1 2 Schon bezahlt 1001/20050550 5; 1234567/37050198",
+                                       "2 1 Zwei 1002/20050550 0.1; 1234567/37050198",
+                                       "3 2 Drei 1003/20050550 0.2; 1234567/37050198",
+                                       "-1 0 Frei 1004/20050550 5; 1234567/37050198"));
+  const std::string voucher = PdfText(pdf);
+  for (const char* part : {"UE150396.DTA", "Müller & Söhne"_ansi, "1234567", "37050198", " 2\n",
+                           " 2003\n", " 40101100\n", " 0.9\n"}) {
+    EXPECT_THAT(voucher, testing::HasSubstr(part)) << voucher;
+  }
+  Play(FromMenu(MenuIndex::kTransferDiskette), {Answer("Keine DTA-Buchung", "Abbruch")});
+}
+
+TEST_F(DtaDiskette, NothingIsWrittenOrMarkedUnlessEveryOrderCanGo) {
+  DtaBookingRecord incomplete = Order(2, 7, "Ohne Bank", true);
+  incomplete.party.bankleitzahl = "";
+  const auto unchanged = [this](const std::vector<DtaBookingRecord>& orders, Step step) {
+    PutOrders(orders);
+    Run(MenuIndex::kDebitDiskette,
+        {Click(kWrite), step, Click(kVoucher), Answer("zuerst die DTA-Disk", "Abbruch")});
+    EXPECT_EQ(HostBytes(clientDir / kDtaBookingFileName),
+              std::string(reinterpret_cast<const char*>(orders.data()),
+                          orders.size() * sizeof(DtaBookingRecord)));
+    EXPECT_FALSE(fs::exists(diskette));
+    EXPECT_FALSE(fs::exists(clientDir / "LA150396.DTA"));
+  };
+  unchanged({Order(0, 5, "Gut", true), Order(1, 0.004, "Zu wenig", true), incomplete},
+            Answer("Nr. 1 (Zu wenig)", "OK"));
+  unchanged({Order(0, 5, "Gut", true), Order(1, 6, "Auch gut", true), incomplete},
+            Answer("Nr. 2 (Ohne Bank)", "OK"));
+  unchanged({Order(0, 5, "Gut", true)}, Answer("Laufwerk", "Abbruch"));
+}
+
+TEST_F(DtaDiskette, AFileThatCannotBeWrittenLeavesTheOrdersOpen) {
+  const std::vector orders{Order(0, 5, "Gut")};
+  PutOrders(orders);
+  Play([] { EXPECT_FALSE(CommandDispatcher(MenuIndex::kTransferDiskette)); },
+       {[] { FailNthWrite(1); }, Click(kWrite), Drive("A")});
+  EXPECT_THAT(Described(), ElementsAre("0 0 Gut 1000/20050550 5; 1234567/37050198"));
+  EXPECT_FALSE(fs::exists(clientDir / "UE150396.DTA"));
+  EXPECT_FALSE(fs::exists(diskette));
+}
+
+TEST_F(DtaDiskette, AFailedCopyToTheDisketteLeavesTheOrdersMarkedAndTheCopyKept) {
+  setenv("KOB_DRIVE_B", (home / "unplugged").c_str(), 1);
+  const std::vector orders{Order(0, 5, "Gut", true)};
+  PutOrders(orders);
+  Run(MenuIndex::kDebitDiskette, {Click(kWrite), Drive("B"), Answer("nicht speichern", "Abbruch"),
+                                  Click(kVoucher), PrintToPdf(pdf)});
+  EXPECT_EQ(HostBytes(clientDir / "LA150396.DTA"), ExpectedFile(DtausKind::kDebits, orders));
+  EXPECT_THAT(Described(), ElementsAre("0 3 Gut 1000/20050550 5; 1234567/37050198"));
+  EXPECT_THAT(PdfText(pdf), testing::HasSubstr("LA150396.DTA"));
+}
+
+}  // namespace
+}  // namespace kob

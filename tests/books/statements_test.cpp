@@ -1,0 +1,421 @@
+#include <random>
+
+#include "books/records/profit_totals_record.h"
+#include "books/rules/profit_text.h"
+#include "books/rules/tax_table.h"
+#include "frame/base/date_filter.h"
+#include "frame/base/dates.h"
+#include "frame/base/numbers.h"
+#include "frame/base/strings.h"
+#include "frame/store/client_record.h"
+#include "output/forms/list_section.h"
+#include "output/forms/print_job.h"
+#include "tests/support/books.h"
+#include "tests/support/printing.h"
+
+namespace kob {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr ControlId kStatementText = 200;
+
+std::vector<std::string> TotalsOf(const std::filesystem::path& file) {
+  std::vector<std::string> lines;
+  for (const ProfitTotalsRecord& r : HostRecords<ProfitTotalsRecord>(file)) {
+    lines.push_back(AmountText(r.mwst) + " " + AmountText(r.netto) + " " + AmountText(r.brutto));
+  }
+  return lines;
+}
+
+// A small year, worked out by hand: 15 and 7 percent, a car with a private share of a fifth, an
+// asset account, a deleted booking, a first quarter that pays VAT and a second that gets it back.
+class Statements : public BooksTest {
+ protected:
+  Statements() {
+    auto chart = TestChart();
+    chart.push_back(Account(4500, "Kfz-Kosten", kExpenseAccount, 0));
+    chart.back().privat = 0.2;
+    PutHostRecords(clientDir / kAccountFileName, chart);
+    PutBookings({Booking(1, "10.01.1996", kSales, 1000, 150),
+                 Booking(2, "20.02.1996", kReducedSales, 200, 14),
+                 Booking(kFreeKey, "01.02.1996", kSales, 5000, 750, "gelöscht"_ansi),
+                 Booking(3, "05.03.1996", kGoods, 400, 60), Booking(4, "15.03.1996", kCar, 100, 15),
+                 Booking(5, "10.04.1996", kSales, 100, 15),
+                 Booking(6, "12.05.1996", kDepreciation, 1000, 150),
+                 Booking(7, "20.06.1996", kRent, 300, 0),
+                 Booking(8, "15.12.1995", kSales, 50, 7.5)});
+  }
+
+  // What the window of the command shows for the period chosen with `kind`.
+  std::string Shown(MenuIndex command, char kind, std::string date = "15.05.1996") {
+    gPeriodDate = date;
+    std::string shown;
+    Play(FromMenu(command), {Alt(kind), Click("OK"),
+                             [&] {
+                               shown = TopWindowText();
+                               if (command == MenuIndex::kProfitStatement) {
+                                 shown = ControlText(kStatementText);
+                               }
+                             },
+                             Click("Abbruch")});
+    return shown;
+  }
+
+  static constexpr int32_t kCar = kDepreciation + 1;
+  const std::filesystem::path totalsFile = clientDir / "GuVRech.KDT";
+};
+
+TEST_F(Statements, TheVatReturnAndTheIncomeExpenseStatementOfTheYear) {
+  const std::string table =
+      "Einnahmen (Verkauf)\n"
+      "MwSt Netto Brutto\n"
+      "   15 %       165.00        1100.00        1265.00\n"
+      "    7 %        14.00         200.00         214.00\n"
+      "    0 %         0.00           0.00           0.00\n"
+      "    0 %         0.00           0.00           0.00\n"
+      "    0 %         0.00           0.00           0.00\n"
+      "Summe       179.00        1300.00        1479.00\n"
+      "Ausgaben (Einkauf)\n"
+      "MwSt Netto Brutto\n"
+      "   15 %       225.00        1500.00        1725.00\n"
+      "    7 %         0.00           0.00           0.00\n"
+      "    0 %         0.00         300.00         300.00\n"
+      "    0 %         0.00           0.00           0.00\n"
+      "    0 %         0.00           0.00           0.00\n"
+      "Summe       225.00        1800.00        2025.00\n";
+  EXPECT_EQ(Shown(MenuIndex::kVatReturn, 'j'),
+            table + "zu Zahlen       -46.00        -500.00        -546.00");
+  EXPECT_EQ(Shown(MenuIndex::kIncomeExpense, 'j'),
+            table + "Überschuß       -46.00        -500.00        -546.00"_ansi);
+  EXPECT_EQ(gTaxTable[kIncomeSumRow][kVatColumn], 179);
+}
+
+TEST_F(Statements, TheQuartersPayAndGetBack) {
+  EXPECT_THAT(Shown(MenuIndex::kVatReturn, 'q', "01.03.1996"),
+              HasSubstr("Summe        75.00         500.00         575.00\n"
+                        "zu Zahlen        89.00         700.00         789.00"));
+  EXPECT_THAT(Shown(MenuIndex::kIncomeExpense, 'q', "30.06.1996"),
+              HasSubstr("Summe       150.00        1300.00        1450.00\n"
+                        "Überschuß      -135.00       -1200.00       -1335.00"_ansi));
+  EXPECT_THAT(Shown(MenuIndex::kIncomeExpense, 'm', "30.12.1995"),
+              HasSubstr("Überschuß         7.50          50.00          57.50"_ansi));
+}
+
+TEST_F(Statements, TheProfitStatementOfTheYearLineForLine) {
+  const std::vector<std::string> text = {
+      "                    Gewinnermittlung",
+      "                    ================",
+      "",
+      "      für Steuernummer: 12/345/67890"_ansi,
+      "                        Müller & Söhne"_ansi,
+      "                        ",
+      "                        ",
+      "                        ",
+      "",
+      "Betriebseinnahmen:",
+      "------------------",
+      "",
+      "Erlöse                                      1100.00"_ansi,
+      "Bücher                                       200.00"_ansi,
+      "",
+      "Umsatzsteuer (aus Einnahmen):                179.00",
+      "",
+      "Mehrwertsteuererstattung vom Finanzamt:       46.00",
+      "",
+      "Eigenverbrauch (Privatanteil):",
+      "------------------------------",
+      "",
+      "Kfz-Kosten Anteil 20%                         20.00",
+      "Umsatzsteuer 15%                               3.00",
+      "",
+      "Summe der Betriebseinnahmen:                1548.00",
+      "===================================================",
+      "",
+      "",
+      "Betriebsausgaben:",
+      "-----------------",
+      "",
+      "Waren                                        400.00",
+      "Miete                                        300.00",
+      "Abschreibung                                1000.00",
+      "Kfz-Kosten                                   100.00",
+      "",
+      "Vorsteuer (aus Einkauf):                     225.00",
+      "",
+      "Summe der Betriebsausgaben:                 2025.00",
+      "===================================================",
+      "",
+      "Überschuß (Gewinn):                         -477.00"_ansi,
+      "===================================================",
+      "",
+      "",
+      "Noch abzuführende Umsatzsteuer:                3.00"_ansi,
+      "---------------------------------------------------",
+  };
+  // Records past the chart belong to no account and stay as they were.
+  ProfitTotalsRecord old;
+  old.mwst = 1, old.netto = 2, old.brutto = 3;
+  PutHostRecords(totalsFile, std::vector<ProfitTotalsRecord>(10, old));
+  gTaxTable[0][0] = 1;
+  EXPECT_EQ(Shown(MenuIndex::kProfitStatement, 'j'), Lines(text));
+  EXPECT_EQ(gTaxTable, TaxTable{});
+  EXPECT_EQ(TotalsOf(totalsFile),
+            (std::vector<std::string>{"0.00 0.00 0.00", "0.00 0.00 0.00", "165.00 1100.00 1265.00",
+                                      "14.00 200.00 214.00", "60.00 400.00 460.00",
+                                      "0.00 300.00 300.00", "150.00 1000.00 1150.00",
+                                      "15.00 100.00 115.00", "1.00 2.00 3.00", "1.00 2.00 3.00"}));
+}
+
+TEST_F(Statements, AQuarterThatPaysVatShowsThePayment) {
+  const std::string text = Shown(MenuIndex::kProfitStatement, 'q', "01.02.1996");
+  for (const char* line :
+       {"Umsatzsteuer (aus Einnahmen):                164.00\r\n\r\nEigenverbrauch",
+        "Vorsteuer (aus Einkauf):                      75.00\r\n\r\n"
+        "gezahlte Umsatzsteuer ans Finanzamt:          89.00\r\n",
+        "Summe der Betriebseinnahmen:                1387.00",
+        "Summe der Betriebsausgaben:"
+        "                  664.00",
+        "Überschuß (Gewinn):                          723.00"_ansi}) {
+    EXPECT_THAT(text, HasSubstr(line));
+  }
+  EXPECT_THAT(text, Not(HasSubstr("Mehrwertsteuererstattung")));
+}
+
+// Bookings whose account is gone or damaged still count, in the VAT return and in the profit
+// statement alike.
+TEST_F(Statements, StrayBookingsCountAsOneUnknownExpense) {
+  auto chart = TestChart();
+  chart.push_back(Account(8900, "Sonstiges", kIncomeAccount, 7));
+  chart.push_back(Account(4900, "Reparatur", kExpenseAccount, 200));
+  PutHostRecords(clientDir / kAccountFileName, chart);
+  constexpr int32_t kOddRate = kDepreciation + 1, kNegativeRate = kDepreciation + 2;
+  PutBookings({Booking(1, "01.01.1996", kNoRecord, 10, 1.5), Booking(2, "02.01.1996", 99, 20, 3),
+               Booking(3, "03.01.1996", kOddRate, 100, 10),
+               Booking(4, "04.01.1996", kNegativeRate, 50, 7.5)});
+
+  EXPECT_THAT(Shown(MenuIndex::kVatReturn, 'j'),
+              HasSubstr("   15 %        12.00          80.00          92.00\n"));
+  EXPECT_EQ(gTaxTable[7], (TaxRow{10, 100, 110}));
+  EXPECT_EQ(gTaxTable[kIncomeSumRow], (TaxRow{10, 100, 110}));
+  EXPECT_EQ(gTaxTable[kExpenseSumRow], (TaxRow{12, 80, 92}));
+
+  const std::string text = Shown(MenuIndex::kProfitStatement, 'j');
+  for (const char* line : {"Sonstiges                                    100.00",
+                           "Reparatur                                     50.00\r\n"
+                           "unbekannt                                     30.00\r\n",
+                           "Vorsteuer (aus Einkauf):                      12.00",
+                           "Mehrwertsteuererstattung vom Finanzamt:        2.00",
+                           "Überschuß (Gewinn):                           20.00"_ansi}) {
+    EXPECT_THAT(text, HasSubstr(line));
+  }
+  EXPECT_EQ(TotalsOf(totalsFile).size(), chart.size());
+}
+
+// The user may still change the statement: a redraw keeps his text, his letters are no commands,
+// and what looks like a command of the form language prints as it stands.
+TEST_F(Statements, TheProfitStatementPrintsWhatTheFieldHolds) {
+  gClientRec.name1 = "Müller {DATUM} & Söhne"_ansi;
+  gPeriodDate = "15.05.1996";
+  const std::filesystem::path pdf = home / "GuV.pdf";
+  std::string afterRedraw;
+  Play(FromMenu(MenuIndex::kProfitStatement),
+       {Alt('j'), Click("OK"), Type("Entwurf ADH "),
+        Send({.code = EventCode::kRedraw, .window = WindowId::kModule}),
+        [&] { afterRedraw = ControlText(kStatementText); }, Alt('d'), PrintToPdf(pdf)});
+  EXPECT_THAT(afterRedraw, testing::StartsWith("Entwurf ADH "));
+  EXPECT_EQ(HelpText(), "");
+  const auto lines = PdfLines(pdf);
+  EXPECT_THAT(lines, Contains("Entwurf ADH Gewinnermittlung"));
+  EXPECT_THAT(lines, Contains("Müller {DATUM} & Söhne"_ansi));
+  EXPECT_THAT(lines, Contains("Überschuß (Gewinn): -477.00"_ansi));
+  EXPECT_FALSE(exists(programDir / "FormLst.FOR"));
+}
+
+// Printed from its window, the VAT return shows the figures of that window.
+TEST_F(Statements, TheKeysOfTheTaxStatements) {
+  gPeriodDate = "15.05.1996";
+  const std::filesystem::path pdf = home / "Umsatzsteuer.pdf";
+  Play(FromMenu(MenuIndex::kVatReturn),
+       {Alt('j'), Click("OK"), Type("h"), [] { EXPECT_NE(HelpText(), ""); }, Type("d"),
+        PrintToPdf(pdf)});
+  const auto lines = PdfLines(pdf);
+  for (const char* line :
+       {"Umsatzsteuer-Voranmeldung", "zum Steuersatz von 15 % 1100.00 165.00",
+        "zum Steuersatz von 7 % 200.00 14.00", "Summe der Umsätze 1300.00 179.00"_ansi,
+        "zum Steuersatz von 15 % 1500.00 225.00", "Summe der Vorsteuer 1800.00 225.00",
+        "Verbleibende Vorauszahlung -46.00", "Müller & Söhne"_ansi}) {
+    EXPECT_THAT(lines, Contains(line));
+  }
+
+  Play(FromMenu(MenuIndex::kIncomeExpense), {Alt('j'), Click("OK"), Type("a")});
+  Play(FromMenu(MenuIndex::kIncomeExpense), {Alt('j'), Click("OK"), Press(Key::kEscape)});
+  Play(FromMenu(MenuIndex::kIncomeExpense),
+       {Alt('j'), Click("OK"), Send({.code = EventCode::kClose, .window = WindowId::kModule})});
+  Play(FromMenu(MenuIndex::kIncomeExpense), {Click("Abbruch")});
+  const std::filesystem::path other = home / "Einnahmen.pdf";
+  Play(FromMenu(MenuIndex::kIncomeExpense),
+       {Alt('j'), Click("OK"), Click("Ausdrucken"), PrintToPdf(other)});
+  EXPECT_THAT(PdfLines(other), Contains("Überschuss -500.00 -46.00 -546.00"_ansi));
+}
+
+// The statement forms fill every name they hold; the cash book's also lists the bookings.
+TEST_F(Statements, TheFormsLeaveNoNameUnfilled) {
+  gPeriodDate = "15.05.1996";
+  Play(FromMenu(MenuIndex::kVatReturn), {Alt('j'), Click("OK"), Click("Abbruch")});
+  WritePrintList({ListKind::kBookings, {0, 1, 3, 4, 5, 6, 7, 8}});
+  OpenBookingFile();
+  OpenAccountFile();
+  for (const char* form : {"Ums_For.FOR", "Ein_Aus.FOR", "EA_KASS.FOR"}) {
+    const std::filesystem::path pdf = home / (std::string(form) + ".pdf");
+    Play([&] { EXPECT_TRUE(PrintFormJob(gPrinterStandard, "Formular", form)); }, {PrintToPdf(pdf)});
+    const std::string text = PdfText(pdf);
+    EXPECT_EQ(text.find_first_of("{}[]"), text.npos) << form;
+  }
+  EXPECT_THAT(PdfLines(home / "EA_KASS.FOR.pdf"),
+              Contains("1 10.01.1996 1 Text 8400 Erlöse 1000.00 150.00 1150.00"_ansi));
+  DeletePrintList();
+}
+
+TEST_F(Statements, TheProfitTextAtItsEdges) {
+  const std::string empty = ProfitStatementText({}, gClientRec);
+  EXPECT_THAT(empty, HasSubstr("\r\n\r\ngezahlte Umsatzsteuer ans Finanzamt:           0.00\r\n"));
+  EXPECT_THAT(empty, HasSubstr("Eigenverbrauch (Privatanteil):\r\n------------------------------"
+                               "\r\n\r\n\r\nSumme der Betriebseinnahmen:                   0.00"));
+  EXPECT_THAT(empty, HasSubstr("Überschuß (Gewinn):                            0.00"_ansi));
+  EXPECT_THAT(empty, Not(HasSubstr("Noch")));
+
+  AccountTotals totals;
+  totals.chart.push_back({Account(4100, "Ein Konto mit einem sehr langen Namen", kExpenseAccount),
+                          {.vat = 1, .net = -1, .gross = 0}});
+  totals.chart.push_back(
+      {Account(4101, "Auch ein Konto mit langem Namen", kExpenseAccount), {0, 10, 10}});
+  totals.chart.back().account.privat = 0.125;
+  const std::string text = ProfitStatementText(totals, gClientRec);
+  EXPECT_THAT(text, Not(HasSubstr("sehr langen")));
+  EXPECT_THAT(text, HasSubstr("\r\nAuch ein Konto mit langem Namen               10.00\r\n"));
+  EXPECT_THAT(
+      text, HasSubstr("\r\nAuch ein Konto mit langem Namen Anteil 12.5%                1.25\r\n"));
+
+  // VAT that cancels out to the cent is paid, not refunded.
+  totals.chart = {{Account(8400, "Erlöse"_ansi, kIncomeAccount), {0.3, 1, 1.3}},
+                  {Account(3400, "Waren", kExpenseAccount), {0.1, 1, 1.1}},
+                  {Account(3401, "Porto", kExpenseAccount), {0.2, 1, 1.2}}};
+  EXPECT_THAT(ProfitStatementText(totals, gClientRec),
+              HasSubstr("gezahlte Umsatzsteuer ans Finanzamt:           0.00"));
+}
+
+// Whole cents, written out without the program's own number texts.
+std::string CentsText(int64_t cents) {
+  const int64_t magnitude = cents < 0 ? -cents : cents;
+  const std::string fraction = std::to_string(magnitude % 100);
+  return (cents < 0 ? "-" : "") + std::to_string(magnitude / 100) + "." +
+         (fraction.size() < 2 ? "0" : "") + fraction;
+}
+
+// The nearest whole cent of a fifth; a fifth of whole cents never lies halfway.
+int64_t FifthOf(int64_t cents) {
+  const int64_t tenths = 2 * cents;
+  return (tenths >= 0 ? tenths + 5 : tenths - 5) / 10;
+}
+
+std::string FigureOn(const std::string& text, std::string_view label) {
+  const size_t at = text.find(label);
+  return at == text.npos
+             ? ""
+             : Trim(text.substr(at + label.size(), text.find('\r', at) - at - label.size()));
+}
+
+// Thousands of bookings, summed once more in whole cents, for a year, a quarter, a month and a day.
+TEST_F(Statements, GeneratedBooksAgreeToTheCent) {
+  struct Generated {
+    Date date;
+    int32_t account;
+    int64_t net, vat;
+    bool live;
+  };
+  std::mt19937 random(1996);
+  const auto uniform = [&](int64_t low, int64_t high) {
+    return std::uniform_int_distribution<int64_t>(low, high)(random);
+  };
+  std::vector<Generated> generated;
+  std::vector<BookingRecord> bookings;
+  for (int n = 0; n < 4000; ++n) {
+    const Generated g{{static_cast<int>(uniform(1, 28)), static_cast<int>(uniform(1, 12)),
+                       static_cast<int>(uniform(1995, 1996))},
+                      static_cast<int32_t>(uniform(-1, kCar + 2)),
+                      uniform(-20000, 300000),
+                      uniform(0, 50000),
+                      uniform(0, 19) > 0};
+    generated.push_back(g);
+    bookings.push_back(Booking(g.live ? n + 1 : kFreeKey, DateText(g.date), g.account,
+                               g.net / 100.0, g.vat / 100.0));
+  }
+  PutBookings(bookings);
+  OpenBookingFile();
+  OpenAccountFile();
+
+  const Date reference{15, 5, 1996};
+  for (const PeriodKind kind :
+       {PeriodKind::kYear, PeriodKind::kQuarter, PeriodKind::kMonth, PeriodKind::kDay}) {
+    const auto inPeriod = [&](const Date& d) {
+      return d.year == reference.year &&
+             (kind == PeriodKind::kYear ||
+              (kind == PeriodKind::kQuarter && (d.month - 1) / 3 == (reference.month - 1) / 3) ||
+              (d.month == reference.month &&
+               (kind == PeriodKind::kMonth || d.day == reference.day)));
+    };
+    int64_t vat = 0, net = 0, count = 0;
+    std::array<std::array<int64_t, 2>, 23> rows{};  // VAT and net
+    int64_t privateUse = 0;
+    for (const Generated& g : generated) {
+      if (!g.live || !inPeriod(g.date)) continue;
+      vat += g.vat, net += g.net, ++count;
+      const bool income = g.account == kSales || g.account == kReducedSales;
+      const int row = g.account == kReducedSales ? 1 : g.account == kRent ? 12 : income ? 0 : 10;
+      rows[row][0] += g.vat, rows[row][1] += g.net;
+    }
+    const auto sumOf = [&](int first, int column) {
+      return rows[first][column] + rows[first + 1][column] + rows[first + 2][column];
+    };
+    const std::string period = PeriodKey(kind, reference);
+    SCOPED_TRACE(period + ", " + std::to_string(count) + " bookings");
+    ASSERT_GT(count, 0);
+
+    const Sums journal = CollectJournal(
+                             DateFilter(period), [](auto&) { return true; }, BookingOrder::kByEntry)
+                             .sums;
+    EXPECT_EQ(AmountText(journal.vat), CentsText(vat));
+    EXPECT_EQ(AmountText(journal.net), CentsText(net));
+    EXPECT_EQ(AmountText(journal.gross), CentsText(vat + net));
+
+    const AccountTotals totals = SumByAccount(DateFilter(period));
+    const TaxTable table = MakeTaxTable(totals);
+    for (const int row : {0, 1, 10, 12}) {
+      EXPECT_EQ(AmountText(table[row][kVatColumn]), CentsText(rows[row][0])) << row;
+      EXPECT_EQ(AmountText(table[row][kNetColumn]), CentsText(rows[row][1])) << row;
+    }
+    EXPECT_EQ(AmountText(table[kIncomeSumRow][kNetColumn]), CentsText(sumOf(0, 1)));
+    EXPECT_EQ(AmountText(table[kExpenseSumRow][kGrossColumn]),
+              CentsText(sumOf(10, 0) + sumOf(10, 1)));
+
+    int64_t carNet = 0, carVat = 0;
+    for (const Generated& g : generated) {
+      if (g.live && inPeriod(g.date) && g.account == kCar) carNet += g.net, carVat += g.vat;
+    }
+    privateUse = FifthOf(carNet) + FifthOf(carVat);
+    const std::string text = ProfitStatementText(totals, gClientRec);
+    EXPECT_EQ(FigureOn(text, "Überschuß (Gewinn):"_ansi),
+              CentsText(sumOf(0, 1) + privateUse - sumOf(10, 1)));
+    const int64_t collected = sumOf(0, 0), paid = sumOf(10, 0);
+    EXPECT_EQ(
+        FigureOn(text, "Summe der Betriebseinnahmen:"),
+        CentsText(sumOf(0, 1) + collected + std::max<int64_t>(paid - collected, 0) + privateUse));
+    EXPECT_EQ(FigureOn(text, "Noch abzuführende Umsatzsteuer:"_ansi), CentsText(FifthOf(carVat)));
+  }
+}
+
+}  // namespace
+}  // namespace kob

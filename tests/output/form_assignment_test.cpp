@@ -1,0 +1,41 @@
+#include "output/editor/form_assignment.h"
+
+#include "frame/settings/config.h"
+#include "frame/settings/settings.h"
+#include "tests/support/books.h"
+
+namespace kob {
+namespace {
+
+class FormAssignment : public BooksTest {
+ protected:
+  FormAssignment() {
+    PutHostBytes(home / "Neu.FOR", "");
+    PutHostBytes(home / "Anders.FOR", "");
+    WriteConfig();
+  }
+};
+
+TEST_F(FormAssignment, StoresTheChoicesOnOkAndDropsThemOnCancel) {
+  const std::string payment = gSettingsTexts[kPaymentForm];
+  const auto choose = [&](const char* button, const char* file) {
+    return std::vector<Step>{Click(button), Type((home / file).string() + '\n')};
+  };
+  std::vector<Step> steps = choose("Zahlschein", "Neu.FOR");
+  steps.push_back(Click("Abbruch"));
+  Play(FormAssignDialog, steps);
+  EXPECT_EQ(gSettingsTexts[kPaymentForm], payment);
+
+  steps = choose("Zahlschein", "Neu.FOR");
+  for (const Step& step : choose("Lastschrift", "Anders.FOR")) steps.push_back(step);
+  steps.insert(steps.end(), {Click("Umsatzsteuervor."), Press(Key::kEscape), Click("OK")});
+  const std::string vatReturn = gSettingsTexts[kVatReturnForm];
+  Play(FormAssignDialog, steps);
+  ReadConfig();
+  EXPECT_EQ(gSettingsTexts[kPaymentForm], "C:\\Neu.FOR");
+  EXPECT_EQ(gSettingsTexts[kDebitForm], "C:\\Anders.FOR");
+  EXPECT_EQ(gSettingsTexts[kVatReturnForm], vatReturn);
+}
+
+}  // namespace
+}  // namespace kob

@@ -1,0 +1,179 @@
+#include "output/lists/list_output.h"
+
+#include <ctime>
+#include <numeric>
+
+#include "frame/base/directories.h"
+#include "frame/base/strings.h"
+#include "frame/store/registry.h"
+#include "output/lists/list_window.h"
+#include "platform/folders.h"
+#include "tests/support/books.h"
+#include "tests/support/printing.h"
+
+namespace kob {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+constexpr int kPrintItem = 11, kExportItem = 13;
+constexpr ControlId kFrom = 0x69, kTo = 0x6a;
+
+using ListForm = HomeTest;
+
+TEST_F(ListForm, FramesTheColumnsAsEachFormatAsks) {
+  gTempDir = "C:\\";
+  const std::string layout = "[1][6]Ko_NUMMER[-12]Ko_SALDO[-4]Pos[3]";
+  const std::string rule(300, '-');
+  const std::pair<ListFormat, std::string> cases[] = {
+      {{.heading = "{Schrift.Normal}Konten\r\n", .separator = "|", .rule = true},
+       "{Schrift.Normal}Konten\r\n\r\nNUMMER|SALDO       |Pos |   |\r\n" + rule +
+           "\r\n{Liste.0[KONTO.NUMMER.6]|[KONTO.SALDO.-12]|[Pos.-4]|[.3]|}\r\n"},
+      {{.separator = "; "},
+       "NUMMER;SALDO;Pos;;\r\n{Liste.0[KONTO.NUMMER.6];[KONTO.SALDO.-12];[Pos.-4];[.3];}\r\n"},
+      {{.heading = "[ver]\r\n\t4\r\n[edoc]\r\n#\\\r\n", .separator = "\\ ", .suffix = "#\r\n"},
+       "[ver]\r\n\t4\r\n[edoc]\r\n#\\\r\n\r\nNUMMER\\SALDO\\Pos\\\\#\r\n\r\n"
+       "{Liste.0[KONTO.NUMMER.6]\\[KONTO.SALDO.-12]\\[Pos.-4]\\[.3]\\#\r\n}\r\n"},
+  };
+  for (const auto& [format, form] : cases) {
+    EXPECT_EQ(ReadWholeFile(ListFormWriter(layout, format)), form);
+  }
+}
+
+class ListOutput : public BooksTest {
+ protected:
+  void PutTexts(int count) {
+    std::vector<BookingRecord> bookings;
+    for (int n = 1; n <= count; ++n) {
+      bookings.push_back(Booking(n, "01.03.1996", kSales, n, 0, "Büro "_ansi + std::to_string(n)));
+    }
+    PutBookings(bookings);
+    OpenBookingFile();
+    OpenAccountFile();
+    records.resize(count);
+    std::iota(records.begin(), records.end(), 0);
+  }
+
+  // Runs the list window with the steps in its dialog, and answers the processor time it took in
+  // all, which other programs on the machine do not lengthen.
+  double Run(int item, const std::vector<Step>& steps) {
+    std::vector<Step> all = {PickMenuItem(item), ExpectTitle("Tabellenausgabe")};
+    all.insert(all.end(), steps.begin(), steps.end());
+    all.push_back(Press(Key::kEscape));
+    const std::clock_t start = std::clock();
+    Play(
+        [&] {
+          ShowRecordList(records, "L.TMP", ListKind::kBookings, ListMode::kView, "Büroliste"_ansi,
+                         layout);
+        },
+        all);
+    EXPECT_FALSE(FileExists(TempFilePath("DruckLst.TMP")));
+    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+  }
+
+  // The export of the rows as MS-Word text, and the time it took. `abort` presses "Abbruch" as
+  // soon as it starts.
+  std::pair<std::vector<std::string>, double> Export(std::vector<Step> steps = {},
+                                                     bool abort = false) {
+    const fs::path file = home / "Export.DOC";
+    fs::remove(file);
+    steps.push_back(Click("OK"));
+    steps.push_back([=] {
+      InjectText(file.string() + '\n');
+      if (abort) InjectKey(Key::kEscape);
+    });
+    const double seconds = Run(kExportItem, steps);
+    const std::string bytes = HostBytes(file);
+    const auto lines = Split(bytes, '\n');
+    return {{lines.begin(), lines.end()}, seconds};
+  }
+
+  static std::string Row(int n) {
+    return AlignRight(std::to_string(n), 6) + ';' +
+           CutAndFill("Büro "_ansi + std::to_string(n), ' ', 10) + ";\r";
+  }
+
+  std::vector<int32_t> records;
+  std::string layout = "[1][-6]B_Nummer[10]B_Buchungstext";
+};
+
+TEST_F(ListOutput, PrintsEveryRowOnceOverSeveralPages) {
+  PutTexts(150);
+  const fs::path pdf = home / "Liste.pdf";
+  Run(kPrintItem, {Click("OK"), PrintToPdf(pdf)});
+  const std::vector<std::string> pages = PdfPages(pdf);
+  EXPECT_GE(pages.size(), 3u);
+  EXPECT_FALSE(IsBlank(pages.back()));
+  std::vector<std::string> expected = {"Büroliste"_ansi, "Nummer|Buchungste|"};
+  for (int n = 1; n <= 150; ++n) {
+    expected.push_back(std::to_string(n) + "|Büro "_ansi + std::to_string(n) + " |");
+  }
+  std::vector<std::string> lines = PdfLines(pdf);
+  // The rules run beyond the paper's edge.
+  std::erase_if(lines,
+                [](const std::string& line) { return line.find_first_not_of('-') == line.npos; });
+  EXPECT_THAT(lines, ElementsAreArray(expected));
+}
+
+TEST_F(ListOutput, ExportsEachRowOnceAndStopsWhenAsked) {
+  PutTexts(100000);
+  const auto lines = Export().first;
+  ASSERT_EQ(lines.size(), 100003u);
+  EXPECT_EQ(lines[0], "Nummer;Buchungstext;\r");
+  for (int n = 1; n <= 100000; ++n) ASSERT_EQ(lines[n], Row(n)) << n;
+  EXPECT_EQ(lines[100001], "\r");
+
+  // Esc stands for a click on "Abbruch".
+  const auto rest = Export({}, true).first;
+  EXPECT_LT(rest.size(), 1000u);
+}
+
+TEST_F(ListOutput, PutsOutTheRowsChosenInEitherOrder) {
+  PutTexts(15);
+  const auto lines = Export({Fill(kFrom, "7"), Fill(kTo, "3")}).first;
+  EXPECT_THAT(lines, ElementsAre("Nummer;Buchungstext;\r", Row(4), Row(5), Row(6), Row(7), Row(8),
+                                 "\r", ""));
+}
+
+TEST_F(ListOutput, ExportsInTheShippedFormatOfBookings) {
+  PutTexts(2);
+  const auto lines =
+      Export({Click("eigenes Format (Formular)"), Click("eigenes Format auswählen"_ansi),
+              Type((programDir / "Buchen.EXP").string() + '\n')})
+          .first;
+  EXPECT_THAT(lines,
+              ElementsAre("NUMMER;DATUM;KONTO;GELDKONTO;BUCHUNGSTEXT;NETTO;MWST;BRUTTO\r",
+                          "1;01.03.1996;8400;unbekannt;Büro 1;1.00;0.00;1.00\r"_ansi,
+                          "2;01.03.1996;8400;unbekannt;Büro 2;2.00;0.00;2.00\r"_ansi, "\r", ""));
+}
+
+TEST_F(ListOutput, ReportsAnExportThatCannotBeWritten) {
+  PutTexts(15);
+  Run(kExportItem, {Click("OK"),
+                    [&] {
+                      InjectText((home / "Export.DOC").string() + '\n');
+                      FailNthWrite(1);
+                    },
+                    Answer("nicht speichern", "Abbruch")});
+  FailNthWrite(0);
+}
+
+TEST_F(ListOutput, TheDesignerChangesTheListsColumns) {
+  PutTexts(3);
+  std::vector<Step> steps = {
+      PickMenuItem(16), ExpectTitle("Listen-Designer"),
+      Click("OK"),      Mouse(EventCode::kMouseButton, {9, 40}, MouseButtons::kRight),
+      Type("a"),        ExpectTitle("Listen-Designer"),
+      Click("Abbruch"), Press(Key::kEscape)};
+  Play(
+      [&] {
+        ShowRecordList(records, "L.TMP", ListKind::kBookings, ListMode::kView, "Liste", layout);
+      },
+      steps);
+  EXPECT_EQ(layout, "[1][-6]B_NUMMER[10]B_BUCHUNGSTEXT");
+}
+
+}  // namespace
+}  // namespace kob
