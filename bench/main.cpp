@@ -1,8 +1,11 @@
 // Measures the program on large books against a yardstick, and prints the table of what it takes
 // and what it may take. Run it through bench/run.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
+#include <tuple>
 
 #include "bench/books.h"
 #include "bench/measure.h"
@@ -15,23 +18,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum Row { kStatements, kJournal, kStore, kScroll, kStart, kImport, kExport, kRowCount };
+enum Row {
+  kVatReturn,
+  kProfitStatement,
+  kJournal,
+  kStore,
+  kScroll,
+  kStart,
+  kImport,
+  kExport,
+  kRowCount
+};
 
 struct RowLimit {
   const char* what;
-  double shareOfL;          // of the yardstick's time
-  const char* notMeasured;  // why, while the feature is missing
+  double shareOfL;  // of the yardstick's time
 };
 
 constexpr RowLimit kRows[kRowCount] = {
-    {"VAT return or profit statement, from OK to the drawn window", 1.0 / 50,
-     "the statements are not built yet"},
-    {"journal by date, from OK to the drawn list", 1.0 / 20, nullptr},
-    {"storing a booking, until the next mask is drawn", 1.0 / 30, nullptr},
-    {"one scroll step at the list's end", 1.0 / 100, nullptr},
-    {"start, until the main window is drawn", 1.0 / 5, nullptr},
-    {"import from dBase", 1, nullptr},
-    {"export as text", 1, "the export as text is not built yet"},
+    {"VAT return, from OK to the drawn window", 1.0 / 50},
+    {"profit statement, from OK to the drawn window", 1.0 / 50},
+    {"journal by date, from OK to the drawn list", 1.0 / 20},
+    {"storing a booking, until the next mask is drawn", 1.0 / 30},
+    {"one scroll step at the list's end", 1.0 / 100},
+    {"start, until the main window is drawn", 1.0 / 5},
+    {"import from dBase", 1},
+    {"export as text", 1},
 };
 
 constexpr double kMostMiB = 100;
@@ -39,6 +51,7 @@ constexpr double kMostGrowth = 12;  // from the small books to the large ones
 constexpr int kSmall = 100'000, kLarge = 1'000'000;
 constexpr int kRepeats = 5;
 constexpr ControlId kImportColumns = 101, kImportTargets = 106;
+constexpr int kListExportItem = 13;
 enum ImportTarget { kImportAccount = 2, kImportText = 8 };
 
 Step Do(std::string what, std::function<bool()> act) { return {std::move(act), std::move(what)}; }
@@ -68,20 +81,38 @@ Step Scroll(EventCode code) {
 Step ExpectTitle(std::string part) {
   return Do("a window \"" + part + '"', [=] { return TopWindowTitle().find(part) != part.npos; });
 }
+Step MenuItem(int index) {
+  return Do("a menu item", [=] { return ChooseMenuItem(index); });
+}
 Step Choose(ControlId list, int index) {
   return Do("an entry", [=] { return ChooseEntry(list, index); });
 }
 
+void Add(std::vector<Step>& steps, const std::vector<Step>& more) {
+  steps.insert(steps.end(), more.begin(), more.end());
+}
+
 // From the main window back to it, through every row that is measured in the program itself.
-std::vector<Step> Script(const fs::path& table) {
-  std::vector<Step> steps = {
-      Command(MenuIndex::kBookingJournal), Alt('g'),        Alt('d'), Timed(kJournal, Click("OK")),
-      ExpectTitle("Buchungsjournal"),      Press(Key::kEnd)};
+std::vector<Step> Script(const fs::path& table, const fs::path& exported) {
+  std::vector<Step> steps;
+  for (const auto& [command, row, title] :
+       {std::tuple{MenuIndex::kVatReturn, kVatReturn, "Umsatzsteuerberechnung"},
+        std::tuple{MenuIndex::kProfitStatement, kProfitStatement, "Gewinn - und Verlust"}}) {
+    for (int i = 0; i < kRepeats; ++i) {
+      Add(steps, {Command(command), Alt('j'), Timed(row, Click("OK")), ExpectTitle(title),
+                  Click("Abbruch")});
+    }
+  }
+
+  Add(steps, {Command(MenuIndex::kBookingJournal), Alt('g'), Alt('d'), Timed(kJournal, Click("OK")),
+              ExpectTitle("Buchungsjournal"), Press(Key::kEnd)});
   for (int i = 0; i < kRepeats; ++i) {
     steps.push_back(Timed(kScroll, Scroll(EventCode::kLineUp)));
     steps.push_back(Timed(kScroll, Scroll(EventCode::kLineDown)));
   }
-  steps.push_back(Press(Key::kEscape));
+  Add(steps, {MenuItem(kListExportItem), ExpectTitle("Tabellenausgabe"), Click("OK"),
+              Timed(kExport, Type(exported.string() + '\n')), ExpectTitle("Buchungsjournal"),
+              Press(Key::kEscape)});
 
   steps.push_back(Command(MenuIndex::kBookings));
   for (int i = 0; i < kRepeats; ++i) {
@@ -91,14 +122,11 @@ std::vector<Step> Script(const fs::path& table) {
   steps.push_back(Press(Key::kEscape));
 
   // Last, as it doubles the books.
-  for (Step step : {Command(MenuIndex::kImport), Click("Buchungen"), Click("DBase III + IV"),
-                    Click("Importieren"), Type(table.string() + '\n'), Choose(kImportColumns, 0),
-                    Choose(kImportTargets, kImportAccount), Choose(kImportColumns, 1),
-                    Choose(kImportTargets, kImportText)}) {
-    steps.push_back(step);
-  }
-  steps.push_back(Timed(kImport, Click("Importieren")));
-  steps.push_back(ExpectTitle("[Mandant: "));
+  Add(steps, {Command(MenuIndex::kImport), Click("Buchungen"), Click("DBase III + IV"),
+              Click("Importieren"), Type(table.string() + '\n'), Choose(kImportColumns, 0),
+              Choose(kImportTargets, kImportAccount), Choose(kImportColumns, 1),
+              Choose(kImportTargets, kImportText), Timed(kImport, Click("Importieren")),
+              ExpectTitle("[Mandant: ")});
   return steps;
 }
 
@@ -119,7 +147,8 @@ Measured MeasureOn(const fs::path& home, int bookings) {
   measured.seconds[kStart] = start.seconds;
   measured.startPeakMiB = start.peakMiB;
   std::fprintf(stderr, "Driving the program\n");
-  const Played played = PlayProgram(home, Script(table), kRowCount);
+  const fs::path exported = home / "Export.DOC";
+  const Played played = PlayProgram(home, Script(table, exported), kRowCount);
   for (int row = 0; row < kRowCount; ++row) {
     if (!played.seconds[row].empty()) measured.seconds[row] = Median(played.seconds[row]);
   }
@@ -129,6 +158,11 @@ Measured MeasureOn(const fs::path& home, int bookings) {
   const auto stored = fs::file_size(ClientDirIn(home) / kBookingFileName) / sizeof(BookingRecord);
   if (measured.failure.empty() && stored != 2 * uintmax_t(bookings) + kRepeats) {
     measured.failure = "left " + std::to_string(stored) + " bookings";
+  }
+  std::ifstream exportedLines(exported);
+  const auto lines = std::count(std::istreambuf_iterator<char>(exportedLines), {}, '\n');
+  if (measured.failure.empty() && lines <= bookings) {
+    measured.failure = "exported " + std::to_string(lines) + " lines";
   }
   return measured;
 }
@@ -153,8 +187,7 @@ void PrintTable(const Cost& yardstick, const Measured& small, const Measured* la
     const double most = yardstick.seconds * limit.shareOfL;
     std::printf("%-62s %10s ", limit.what, Milliseconds(most).c_str());
     if (!small.seconds[row]) {
-      std::printf("not measured: %s\n",
-                  limit.notMeasured ? limit.notMeasured : "the script stopped before it");
+      std::printf("not measured: the script stopped before it\n");
       continue;
     }
     const double taken = *small.seconds[row];

@@ -16,8 +16,10 @@
 namespace kob {
 namespace {
 
-constexpr int64_t kBlockSize = 16 * 1024;
-constexpr size_t kCachedBlocks = 16;
+// Lists in another order than the file's read one record from anywhere at each step: a small block
+// costs such a read little, and a sequential run still takes fifty records a call.
+constexpr int64_t kBlockSize = 4 * 1024;
+constexpr size_t kCachedBlocks = 64;
 constexpr size_t kOutputBufferSize = 64 * 1024;
 
 struct Block {
