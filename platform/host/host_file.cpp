@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <csignal>
 #include <string>
@@ -48,9 +49,12 @@ void RemoveDeadDrafts(const fs::path& folder, const std::string& prefix) {
   for (const auto& entry : fs::directory_iterator(folder, error)) {
     const std::string name = entry.path().filename();
     if (!name.starts_with(prefix)) continue;
-    const std::string pid = name.substr(prefix.size());
-    const bool number = !pid.empty() && pid.find_first_not_of("0123456789") == pid.npos;
-    if (number && kill(std::stoi(pid), 0) != 0 && errno == ESRCH) unlink(entry.path().c_str());
+    const std::string_view digits = std::string_view(name).substr(prefix.size());
+    pid_t pid = 0;
+    const char* const last = digits.data() + digits.size();
+    const auto [end, failure] = std::from_chars(digits.data(), last, pid);
+    const bool number = failure == std::errc() && end == last && pid > 0;
+    if (number && kill(pid, 0) != 0 && errno == ESRCH) unlink(entry.path().c_str());
   }
 }
 

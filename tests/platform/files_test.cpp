@@ -87,7 +87,8 @@ TEST_F(Files, ADraftLeftByAKilledProgramOnThisHostGoesWithTheNextReplacement) {
   if (dead == 0) _exit(0);
   waitpid(dead, nullptr, 0);
   const std::string ours = ".F." + std::string(host) + '.';
-  const std::vector<std::string> kept = {ours + std::to_string(getppid()), ".F.elsewhere.1",
+  const std::vector<std::string> kept = {ours + std::to_string(getppid()), ours + "99999999999",
+                                         ".F.elsewhere.1",
                                          ".G." + std::string(host) + '.' + std::to_string(dead)};
   for (const std::string& name : kept) PutHostBytes(home / name, "");
   PutHostBytes(home / (ours + std::to_string(dead)), "");
