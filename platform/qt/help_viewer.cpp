@@ -1,11 +1,13 @@
 #include "platform/help_viewer.h"
 
+#include <QApplication>
 #include <QBoxLayout>
-#include <QCoreApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
+#include <algorithm>
 #include <memory>
 
 #include "platform/error.h"
@@ -47,7 +49,7 @@ class Viewer : public QWidget {
  public:
   Viewer() {
     setWindowTitle("Hilfe");
-    resize(700, 620);
+    PlaceBesideTheProgram();
     auto* buttons = new QHBoxLayout;
     const auto addButton = [&](const char* caption, auto action) {
       auto* button = new QPushButton(caption);
@@ -83,6 +85,16 @@ class Viewer : public QWidget {
   QString Text() const { return page_->toPlainText(); }
 
  private:
+  // On the right of the screen and whole on it, so that the window it explains stays in sight.
+  void PlaceBesideTheProgram() {
+    constexpr int kFrame = 40;  // room for the window manager's title bar and borders
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    const QSize size(std::min(700, screen.width() - kFrame),
+                     std::min(620, screen.height() - kFrame));
+    resize(size);
+    move(screen.right() - size.width() - kFrame / 2, screen.top());
+  }
+
   void GoTo(const QString& keyword) {
     const auto topic = std::ranges::find_if(topics_, [&](const Topic& candidate) {
       return candidate.keyword.compare(keyword, Qt::CaseInsensitive) == 0;

@@ -42,6 +42,18 @@ class Sheets {
   QPainter painter_;
 };
 
+// The forms are laid out from the corner of what a printer can print, which is never the edge of
+// the sheet. A file that could print there gets the margins of an ordinary printer instead, so
+// that it looks as on paper.
+QPageLayout WithPrinterMargins(QPageLayout layout) {
+  constexpr double kMargin = 5;  // mm
+  if (layout.margins().isNull()) {
+    layout.setUnits(QPageLayout::Millimeter);
+    layout.setMargins({kMargin, kMargin, kMargin, kMargin});
+  }
+  return layout;
+}
+
 // Made in memory, so that an abort or a failure leaves an older file of the name as it is.
 class PdfDocument : public PrintDocument {
  public:
@@ -50,7 +62,7 @@ class PdfDocument : public PrintDocument {
         copies_(printer.copyCount()) {
     buffer_.open(QBuffer::WriteOnly);
     writer_.setResolution(kUnitsPerInch);
-    writer_.setPageLayout(printer.pageLayout());
+    writer_.setPageLayout(WithPrinterMargins(printer.pageLayout()));
     writer_.setTitle(printer.docName());
   }
 

@@ -4,8 +4,14 @@
 
 #include <map>
 
+#include "books/rules/profit_text.h"
+#include "books/rules/tax_table.h"
+#include "frame/base/directories.h"
+#include "frame/base/numbers.h"
+#include "frame/dialogs/clients.h"
 #include "frame/settings/config.h"
 #include "frame/store/client_record.h"
+#include "frame/store/registry.h"
 #include "platform/host/host_file.h"
 #include "tests/support/books.h"
 
@@ -69,6 +75,46 @@ TEST_F(Backup, GoesToDriveAOnAFreshMachineAndSkipsMissingFiles) {
   Play(FromMenu(MenuIndex::kBackup), {Agree()});
   EXPECT_EQ(FilesIn(driveA), books);
   EXPECT_THAT(Baselines(), ElementsAre(1, 0, 0));
+}
+
+// The VAT return's table, row by row, and the profit statement's text.
+std::vector<std::string> Statements() {
+  OpenAccountFile();
+  OpenBookingFile();
+  const AccountTotals totals = SumByAccount(DateFilter(""));
+  CloseAllFiles();
+  std::vector<std::string> lines;
+  for (const TaxRow& row : MakeTaxTable(totals)) {
+    lines.push_back(PlainNumberText(row[kNetColumn]) + '+' + PlainNumberText(row[kVatColumn]) +
+                    '=' + PlainNumberText(row[kGrossColumn]));
+  }
+  lines.push_back(ProfitStatementText(totals, gClientRec));
+  return lines;
+}
+
+TEST_F(Backup, ItsFilesInANewProgramDirectoryGiveTheSameStatements) {
+  PutBookings({Booking(1, "02.01.1996", kSales, 10.4, 1.56, "a", kCash),
+               Booking(2, "03.02.1996", kSales, 20.4, 3.06, "b", kBank),
+               Booking(3, "04.03.1996", kRent, 700, 0, "c", kBank)});
+  gDecimals = 0;  // which the file must bring along, or the sums change
+  WriteConfig();
+  const std::vector<std::string> statements = Statements();
+  Play(FromMenu(MenuIndex::kBackup), {Agree()});
+
+  fs::rename(programDir, home / "ALT");
+  const fs::path newProgramDir = home / "NEU";
+  CopyShippedFiles(newProgramDir, false);
+  for (const auto& [name, bytes] : FilesIn(driveA)) {
+    PutHostBytes((name == kClientFileName ? newProgramDir : newProgramDir / "FIRMA") / name, bytes);
+  }
+  FindDirectories("C:\\NEU");
+  gDecimals = 2;
+  ASSERT_TRUE(SwitchToClient());
+  EXPECT_EQ(gClientDir, "C:\\NEU\\FIRMA");
+  EXPECT_EQ(gDecimals, 0);
+  EXPECT_EQ(Statements(), statements);
+  EXPECT_EQ(statements.front(), "30+5=35");
+  EXPECT_THAT(statements.back(), testing::HasSubstr("12/345/67890"));
 }
 
 TEST_F(Backup, AnUnfitDirectoryIsReportedAndNothingIsHarmed) {

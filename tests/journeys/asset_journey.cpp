@@ -9,7 +9,7 @@ TEST_F(Journey, AnOldAssetIsBookedOnceWhateverIsPressed) {
   const auto program = StartWithDefaultClient();
   Keys("F3");
   Write("\n10000\n");
-  Keys("--repeat 10 BackSpace");
+  for (int i = 0; i < 10; ++i) Keys("BackSpace");
   Write("1.3." + std::to_string(bought) + "\n1\n10\nlieferwagen");
   Keys("alt+f f alt+b j alt+a");    // books in the edit dialog, and cancels that
   Keys("alt+f b j Return Escape");  // nothing is due

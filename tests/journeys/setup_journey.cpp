@@ -53,7 +53,10 @@ class SetupJourney : public Journey {
     EXPECT_TRUE(fs::exists(target / "MANDANT/KOB_EA.CFG"));
 
     const auto help = Launch("Hilfe");
-    Await("the help viewer", [] { return ActiveTitle() == "Hilfe\n"; });
+    // The window manager names the window active a moment before the keyboard reaches it.
+    Await("the help viewer", [] {
+      return Output({"sh", "-c", "xdotool getwindowfocus getwindowname 2>/dev/null"}) == "Hilfe\n";
+    });
     Keys("Escape");
     help->AwaitExit();
 

@@ -17,13 +17,16 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 
 constexpr int kPixelsPerMm = 10;
+constexpr double kPrintableCorner = 5;  // mm in from the paper's corner, for a PDF file
 
 // A page of the PDF in grey, ten pixels a millimetre.
 struct Picture {
   int width = 0, height = 0;
   std::string grey;
 
+  // From the corner of the printable area.
   bool IsDark(double xMm, double yMm) const {
+    xMm += kPrintableCorner, yMm += kPrintableCorner;
     const int x = static_cast<int>(xMm * kPixelsPerMm), y = static_cast<int>(yMm * kPixelsPerMm);
     if (x < 0 || y < 0 || x >= width || y >= height) return false;
     return static_cast<unsigned char>(grey[static_cast<size_t>(y) * width + x]) < 128;
@@ -66,7 +69,7 @@ std::string BlackBitmap() {
 }
 
 struct Word {
-  double x, y;  // the top left corner in millimetres
+  double x, y;  // the top left corner in millimetres from that of the printable area
 };
 
 // Each word of the first page by its text.
@@ -76,7 +79,8 @@ std::map<std::string, Word> Words(const fs::path& pdf) {
   const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
   for (std::sregex_iterator it(text.begin(), text.end(), word), end; it != end; ++it) {
     constexpr double kMmPerPoint = 25.4 / 72;
-    words[(*it)[3]] = {std::stod((*it)[1]) * kMmPerPoint, std::stod((*it)[2]) * kMmPerPoint};
+    words[(*it)[3]] = {std::stod((*it)[1]) * kMmPerPoint - kPrintableCorner,
+                       std::stod((*it)[2]) * kMmPerPoint - kPrintableCorner};
   }
   return words;
 }

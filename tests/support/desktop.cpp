@@ -99,7 +99,7 @@ Journey::Journey() {
   for (const char* name : {"WAYLAND_DISPLAY", "SESSION_MANAGER"}) unsetenv(name);
 
   // The test keyboard takes its layout only once it has been used.
-  Keys("shift");
+  Output({"xdotool", "key", "shift"});
   Output({"setxkbmap", "de", "nodeadkeys"});
   const std::string ready = home / ".ready";
   windowManager_ = std::make_unique<Process>(std::vector<std::string>{
@@ -107,13 +107,24 @@ Journey::Journey() {
   Await("the window manager", [&] { return std::filesystem::exists(ready); });
 }
 
+// While the window manager hands the keyboard from one window to the next, it is with none for a
+// moment, and what is typed then reaches no program at all. A person cannot type that fast; the
+// journeys wait, so that they lose no key that the program could have seen.
+void AwaitKeyboard() {
+  Await("the keyboard", [] {
+    return !Output({"sh", "-c", "xdotool getwindowfocus getwindowname 2>/dev/null"}).empty();
+  });
+}
+
 void Journey::Keys(const std::string& keys) {
-  std::vector<std::string> command = {"xdotool", "key", "--delay", "0"};
-  for (const std::string_view key : Split(keys, ' ')) command.emplace_back(key);
-  Output(command);
+  for (const std::string_view key : Split(keys, ' ')) {
+    AwaitKeyboard();
+    Output({"xdotool", "key", "--delay", "0", std::string(key)});
+  }
 }
 
 void Journey::Write(const std::string& text) {
+  AwaitKeyboard();
   Output({"xdotool", "type", "--delay", "0", "--", ReplaceAll(text, "\n", "\r")});
 }
 
