@@ -8,8 +8,6 @@
 namespace kob {
 namespace {
 
-using namespace std::chrono_literals;
-
 constexpr int kKills = 100;
 constexpr int kBurst = 30;  // more bookings than fit into the longest wait before a kill
 
@@ -41,6 +39,7 @@ class Killing : public Journey {
     const auto records = HostRecords<BookingRecord>(clientDir / kBookingFileName);
     ASSERT_GE(std::ssize(records), seen) << "a booking shown as stored is lost";
     ASSERT_LE(records.size(), typed.size());
+    if (records.empty()) return;
     const BookingRecord& first = records.front();
     // A kill between claiming a number and writing the booking leaves the number unused.
     int32_t lastNumber = 0;
