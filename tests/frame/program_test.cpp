@@ -44,9 +44,10 @@ TEST_F(Program, FindsItsBooksAfterAMove) {
 
 TEST_F(Program, SurvivesAFailedCommandAndAFailedShutdown) {
   Run({Type("\n"), [&] { fs::remove_all(home / "P/MANDANT"); }, Press(Key::kF2),
-       Answer("Nr.: 76", "Abbruch"), Mouse(EventCode::kMouse, {80, 20}, MouseButtons::kNone),
-       ExpectText("Buchen: hier"), PickMenuItem(static_cast<int>(MenuIndex::kClientList)),
-       ExpectTitle("Mandantenliste"), Press(Key::kEscape)},
+       Answer("Nr.: 76", "Abbruch"), ExpectText("..."),
+       Mouse(EventCode::kMouse, {80, 20}, MouseButtons::kNone), ExpectText("Buchen: hier"),
+       PickMenuItem(static_cast<int>(MenuIndex::kClientList)), ExpectTitle("Mandantenliste"),
+       Press(Key::kEscape)},
       {Answer("nicht speichern", "Abbruch")});
   EXPECT_TRUE(fs::exists(home / "P/KOB_EA.EIN"));
 }
