@@ -37,7 +37,7 @@ namespace {
 std::string DamagedBitmap(uint32_t offset, int32_t width, int32_t height) {
   std::string bytes = "BM";
   const auto put = [&](uint32_t value, int size) {
-    for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> (8 * i));
+    for (int i = 0; i < size; ++i) bytes += static_cast<char>(i < 4 ? value >> (8 * i) : 0);
   };
   put(70, 4), put(0, 4), put(offset, 4);
   put(40, 4), put(width, 4), put(height, 4), put(1, 2), put(24, 2), put(0, 24);

@@ -59,7 +59,7 @@ Picture FirstPage(const fs::path& pdf) {
 std::string BlackBitmap() {
   std::string bytes = "BM";
   const auto put = [&](uint32_t value, int size) {
-    for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> (8 * i));
+    for (int i = 0; i < size; ++i) bytes += static_cast<char>(i < 4 ? value >> (8 * i) : 0);
   };
   put(54 + 24, 4), put(0, 4), put(54, 4);
   put(40, 4), put(4, 4), put(2, 4), put(1, 2), put(24, 2), put(0, 4), put(24, 4);
