@@ -136,9 +136,11 @@ QJsonObject NamesOf(const QPrinter& printer) {
 
 void ApplyMode(QPrinter& printer, const QJsonObject& mode) {
   const QJsonValue margins = mode["margins"];
-  const QPageSize paper(QSize(mode["width"].toInt(), mode["height"].toInt()));
-  if (!paper.isValid()) return;
-  printer.setPageSize(paper);
+  // A block that holds no paper leaves the printer's own; the toolkit takes a size of nothing
+  // for a custom paper, and then falls back to Letter.
+  const QSize points(mode["width"].toInt(), mode["height"].toInt());
+  if (points.isEmpty()) return;
+  printer.setPageSize(QPageSize(points));
   printer.setPageOrientation(mode["landscape"].toBool() ? QPageLayout::Landscape
                                                         : QPageLayout::Portrait);
   printer.setPageMargins(
