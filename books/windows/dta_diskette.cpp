@@ -77,12 +77,21 @@ std::optional<std::string> AskForDrive() {
   return std::string(drive == kDriveA ? "A:\\" : "B:\\") + kDtausDisketteName;
 }
 
-void MarkExecuted(std::span<const int32_t> selected) {
-  for (const int32_t n : selected) {
-    ReadDtaBookingRecord(n);
-    gDtaBookingRec.flags.Set(kDtaExecuted);
-    SaveDtaBookingRecord(n);
+bool SetExecuted(int32_t n, bool executed) {
+  ReadDtaBookingRecord(n);
+  gDtaBookingRec.flags.Set(kDtaExecuted, executed);
+  return SaveDtaBookingRecord(n) == SaveResult::kSaved;
+}
+
+// Marks every order or none, after telling the user, and answers which. Orders marked in part would
+// never go again, and the next file of the day would replace the only copy that holds them.
+bool MarkExecuted(std::span<const int32_t> selected) {
+  for (size_t marked = 0; marked < selected.size(); ++marked) {
+    if (SetExecuted(selected[marked], true)) continue;
+    for (const int32_t n : selected.first(marked)) SetExecuted(n, false);
+    return false;
   }
+  return true;
 }
 
 // Answers whether the file was written. The orders are marked only once it is whole; a failed copy
@@ -97,7 +106,7 @@ bool DtausWriter(DtausKind kind, std::span<const int32_t> selected) {
   const DtausFile file = MakeDtausFile(kind, *orders, Today());
   const std::string copy = DataFilePath(name);
   ReplaceFile(copy, file.bytes);
-  MarkExecuted(selected);
+  if (!MarkExecuted(selected)) return false;
   gDtausFileName = name;
   gDtausCount = file.totals.count;
   gDtausSumAmounts = static_cast<double>(file.totals.cents) / 100;

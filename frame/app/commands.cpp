@@ -38,6 +38,8 @@ void ConfirmQuit() {
 }
 
 bool CommandDispatcher(MenuIndex command) {
+  // Only a command that has run says "Bereit" again; otherwise the next mouse movement does.
+  ShowStatus("...");
   if (command == MenuIndex::kQuit) {
     ConfirmQuit();
     return true;
@@ -46,7 +48,6 @@ bool CommandDispatcher(MenuIndex command) {
     Tell(Message::kNetworkBusy);
     return true;
   }
-  ShowStatus("...");
   EnableMainMenu(false);
   bool succeeded = true;
   try {
@@ -63,8 +64,10 @@ bool CommandDispatcher(MenuIndex command) {
   DrainEvents();
   EnableMainMenu(true);
   RepaintMainWindow();
-  if (succeeded && gAutoBackupOn) AutoBackupCheck();
-  ShowStatus(kReadyText);
+  if (succeeded) {
+    if (gAutoBackupOn) AutoBackupCheck();
+    ShowStatus(kReadyText);
+  }
   ReleaseNetworkLock();
   return succeeded;
 }

@@ -16,8 +16,11 @@
 namespace kob {
 namespace {
 
-constexpr int64_t kBlockSize = 16 * 1024;
-constexpr size_t kCachedBlocks = 16;
+// Lists in another order than the file's read one record from anywhere at each step, which a small
+// block keeps cheap; a run through the file reads many blocks a call.
+constexpr int64_t kBlockSize = 4 * 1024;
+constexpr size_t kCachedBlocks = 64;
+constexpr int64_t kRunBlocks = 16;
 constexpr size_t kOutputBufferSize = 64 * 1024;
 
 struct Block {
@@ -33,6 +36,7 @@ struct ChannelFile {
   bool unsynced = false;
   std::string output = {};
   std::array<Block, kCachedBlocks> cache = {};
+  int64_t lastRead = -2;  // the last block read from the host
 };
 
 std::array<std::unique_ptr<ChannelFile>, 256> gChannels;
@@ -76,16 +80,25 @@ int64_t LengthOf(const ChannelFile& file) {
   return file.length + static_cast<int64_t>(file.output.size());
 }
 
+// Block `index`, and when it follows the one read last, the blocks after it too.
+void ReadBlocks(ChannelFile& file, int64_t index) {
+  const int64_t count = index == file.lastRead + 1 ? kRunBlocks : 1;
+  std::string bytes(count * kBlockSize, '\0');
+  bytes.resize(file.host.ReadAt(index * kBlockSize, bytes));
+  for (int64_t i = 0; i < count && (i == 0 || i * kBlockSize < std::ssize(bytes)); ++i) {
+    Block& block = file.cache[(index + i) % kCachedBlocks];
+    block.index = index + i;
+    block.bytes =
+        std::string_view(bytes).substr(std::min<size_t>(i * kBlockSize, bytes.size()), kBlockSize);
+  }
+  file.lastRead = index + count - 1;
+}
+
 // The bytes from `offset` to the end of its block; empty at the end of the file.
 std::string_view CachedFrom(ChannelFile& file, int64_t offset) {
   const int64_t index = offset / kBlockSize;
   Block& block = file.cache[index % kCachedBlocks];
-  if (block.index != index) {
-    block.index = -1;
-    block.bytes.resize(kBlockSize);
-    block.bytes.resize(file.host.ReadAt(index * kBlockSize, block.bytes));
-    block.index = index;
-  }
+  if (block.index != index) ReadBlocks(file, index);
   const size_t start = std::min<size_t>(offset % kBlockSize, block.bytes.size());
   return std::string_view(block.bytes).substr(start);
 }

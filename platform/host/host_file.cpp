@@ -6,6 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <climits>
+#include <csignal>
+#include <string>
 #include <utility>
 
 #include "platform/error.h"
@@ -29,6 +33,29 @@ int OpenDescriptor(const fs::path& path, int flags) {
 // Makes a rename durable. Not every file system can, and the data are safe either way.
 void SyncFolder(const fs::path& folder) {
   Succeeds([&] { HostFile(folder, O_RDONLY | O_DIRECTORY).Sync(); });
+}
+
+// Drafts are named for the host and the process that writes them, so that two programs on one
+// shared folder never write the same one.
+std::string DraftPrefix(const fs::path& target) {
+  char host[HOST_NAME_MAX + 1] = {};
+  gethostname(host, sizeof host - 1);
+  return '.' + target.filename().native() + '.' + host + '.';
+}
+
+// A program that was killed while it replaced a file has left its draft behind.
+void RemoveDeadDrafts(const fs::path& folder, const std::string& prefix) {
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename();
+    if (!name.starts_with(prefix)) continue;
+    const std::string_view digits = std::string_view(name).substr(prefix.size());
+    pid_t pid = 0;
+    const char* const last = digits.data() + digits.size();
+    const auto [end, failure] = std::from_chars(digits.data(), last, pid);
+    const bool number = failure == std::errc() && end == last && pid > 0;
+    if (number && kill(pid, 0) != 0 && errno == ESRCH) unlink(entry.path().c_str());
+  }
 }
 
 }  // namespace
@@ -55,8 +82,9 @@ HostFile HostFile::Beside(const fs::path& target) {
   // Renaming would get round the write protection of the file itself.
   if (!missing && access(place.c_str(), W_OK) != 0) ThrowSystemError(errno);
 
-  const fs::path draft =
-      place.parent_path() / ('.' + place.filename().native() + '.' + std::to_string(getpid()));
+  const std::string prefix = DraftPrefix(place);
+  RemoveDeadDrafts(place.parent_path(), prefix);
+  const fs::path draft = place.parent_path() / (prefix + std::to_string(getpid()));
   HostFile file(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
   file.draft_ = draft;
   file.target_ = place;

@@ -1,7 +1,9 @@
 #include "platform/file_dialogs.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QRegularExpression>
+#include <QTreeView>
 
 #include "platform/error.h"
 #include "platform/paths.h"
@@ -9,6 +11,8 @@
 
 namespace kob {
 namespace {
+
+constexpr int kDialogWidth = 820, kDialogHeight = 480;
 
 // The toolkit wants the patterns in brackets behind the description.
 QString NameFilter(const FileFilter& filter) {
@@ -36,6 +40,14 @@ std::string RunFileDialog(const FileRequest& request, QFileDialog::AcceptMode mo
   for (const FileFilter& filter : request.filters) filters += NameFilter(filter);
   dialog.setNameFilters(filters);
   Propose(dialog, request.name);
+  // Wide enough that the columns show whole names, sizes, kinds and dates.
+  dialog.resize(dialog.sizeHint().expandedTo(QSize(kDialogWidth, kDialogHeight)));
+  if (auto* files = dialog.findChild<QTreeView*>()) {
+    files->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The desktop knows the program's files by other programs' kinds (a form as Fortran source).
+    constexpr int kKindColumn = 2;
+    files->setColumnHidden(kKindColumn, true);
+  }
 
   RunToolkitWindow(dialog);
   if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";

@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <algorithm>
 #include <memory>
 
@@ -18,6 +20,27 @@
 
 namespace kob {
 namespace {
+
+// The help tells the user to click the underlined words, and a link in plain colour is easily
+// missed.
+void UnderlineLinks(QTextDocument& document) {
+  std::vector<std::pair<int, int>> links;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+      const QTextFragment fragment = piece.fragment();
+      if (fragment.charFormat().isAnchor())
+        links.emplace_back(fragment.position(), fragment.length());
+    }
+  }
+  QTextCharFormat underlined;
+  underlined.setFontUnderline(true);
+  QTextCursor cursor(&document);
+  for (const auto& [position, length] : links) {
+    cursor.setPosition(position);
+    cursor.setPosition(position + length, QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(underlined);
+  }
+}
 
 struct Topic {
   QString keyword, body;
@@ -101,6 +124,7 @@ class Viewer : public QWidget {
     });
     trail_.push_back(keyword);
     page_->setMarkdown((topic == topics_.end() ? topics_.front() : *topic).body);
+    UnderlineLinks(*page_->document());
     page_->setFocus();
     back_->setEnabled(trail_.size() > 1);
   }

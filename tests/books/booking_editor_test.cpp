@@ -1,8 +1,10 @@
 #include <chrono>
 #include <random>
+#include <set>
 
 #include "books/records/booking_list.h"
 #include "books/windows/booking_mask.h"
+#include "frame/app/commands.h"
 #include "frame/settings/config.h"
 #include "frame/ui/button_rows.h"
 #include "tests/support/books.h"
@@ -10,6 +12,7 @@
 namespace kob {
 namespace {
 
+using testing::AnyOf;
 using testing::ElementsAre;
 
 constexpr int kByDateItem = 23, kFirstStandardTextItem = 28;
@@ -91,6 +94,87 @@ TEST_F(BookingEditor, AFailedWriteKeepsTheTypedBookingForAnotherTry) {
                                             "2 15.03.1996 5/-1 500+0=500 Miete"));
   RevertConfig();
   EXPECT_EQ(gNextBookingNumber, 3);
+}
+
+// The stored bookings without their numbers, and whether the numbers are all apart from each other
+// and below the next one.
+std::pair<std::vector<std::string>, bool> Unnumbered(const std::vector<std::string>& bookings) {
+  std::vector<std::string> texts;
+  std::set<std::string> numbers;
+  bool apart = true;
+  for (const std::string& booking : bookings) {
+    const std::string number = booking.substr(0, booking.find(' '));
+    texts.push_back(booking.substr(number.size()));
+    apart &= numbers.insert(number).second && std::stoi(number) < gNextBookingNumber;
+  }
+  return {texts, apart};
+}
+
+TEST_F(BookingEditor, WhicheverWriteFailsTheUserIsToldAndTheBookingIsStoredOnceAtTheNextTry) {
+  const BookingRecord earlier = Booking(1, "01.03.1996", kRent, 100, 0, "Alt");
+  struct Case {
+    const char* name;
+    std::vector<Step> typing, storing;
+    std::vector<BookingRecord> stored;
+  };
+  const Case cases[] = {
+      {"new",
+       {Type("\n\n4210\nmiete\n\n\n500")},
+       {Alt('b')},
+       {earlier, Booking(2, "15.03.1996", kRent, 500, 0, "Miete")}},
+      {"changed, on moving on",
+       {Press(Key::kF2), Type("\n\n\n neu")},
+       {Press(Key::kF5)},
+       {Booking(1, "01.03.1996", kRent, 100, 0, "Alt neu")}},
+      {"copied",
+       {Press(Key::kF2)},
+       {Click(kCopyBookingButton), Answer("kopieren", "Ja")},
+       {earlier, Booking(2, "01.03.1996", kRent, 100, 0, "Alt")}},
+  };
+  for (const Case& c : cases) {
+    int n = 0;
+    for (bool failed = true; failed;) {
+      SCOPED_TRACE(c.name + (", write " + std::to_string(++n)));
+      PutBookings({earlier});
+      gNextBookingNumber = 2;
+      WriteConfig();
+
+      bool told = false, checked = false;
+      std::vector<std::string> afterFailure;
+      const auto check = [&] {
+        checked = true;
+        failed = !WriteFailurePending();
+        FailNthWrite(0);
+        afterFailure = StoredBookings();
+      };
+      std::vector<Step> script = c.typing;
+      script.push_back([=] { FailNthWrite(n); });
+      script.insert(script.end(), c.storing.begin(), c.storing.end());
+      script.push_back([&] {
+        check();
+        told = TopWindowText().find("Sehr wichtig") != std::string::npos;
+        if (told) ClickButton("Abbruch");
+      });
+      // What was typed is still there for another try.
+      for (const Step& step : c.storing)
+        script.push_back([&told, step] { told ? step() : void(); });
+      PlayOn([&] { told |= !CommandDispatcher(MenuIndex::kBookings); },  // its caller tells
+             script, Press(Key::kEscape));
+      if (!checked) check();
+
+      EXPECT_EQ(told, failed);
+      const auto [stored, apart] = Unnumbered(StoredBookings());
+      EXPECT_EQ(stored, Unnumbered(Describe(c.stored)).first);
+      EXPECT_TRUE(apart);
+      if (failed) {
+        EXPECT_THAT(Unnumbered(afterFailure).first,
+                    AnyOf(Unnumbered(Describe({earlier})).first, stored));
+      }
+      RevertConfig();
+      EXPECT_TRUE(Unnumbered(StoredBookings()).second) << "The counter was not saved.";
+    }
+    EXPECT_GT(n, 1);
+  }
 }
 
 TEST_F(BookingEditor, ASaveThatWroteNothingSaysSoToItsCaller) {

@@ -1,4 +1,6 @@
 // The bank orders: typed on the form, printed, and written to the diskette for the bank.
+#include <set>
+
 #include "books/records/dta_records.h"
 #include "books/rules/dtaus.h"
 #include "frame/app/commands.h"
@@ -226,6 +228,56 @@ TEST_F(DtaDiskette, AFileThatCannotBeWrittenLeavesTheOrdersOpen) {
   EXPECT_THAT(Described(), ElementsAre("0 0 Gut 1000/20050550 5; 1234567/37050198"));
   EXPECT_FALSE(fs::exists(clientDir / "UE150396.DTA"));
   EXPECT_FALSE(fs::exists(diskette));
+}
+
+TEST_F(DtaDiskette, WhicheverWriteFailsTheUserIsToldAndTheOrdersAreAllMarkedOrNone) {
+  const std::vector orders{Order(0, 5, "Eins"), Order(1, 6, "Zwei"), Order(2, 7, "Drei")};
+  const std::string file = ExpectedFile(DtausKind::kTransfers, orders);
+  std::vector books = orders;
+  books.push_back(Order(3, 8, "Lastschrift", true));
+  const fs::path copy = clientDir / "UE150396.DTA";
+  int n = 0;
+  for (bool failed = true; failed;) {
+    SCOPED_TRACE(++n);
+    PutOrders(books);
+    fs::remove(copy);
+    fs::remove(diskette);
+    int complaints = 0;
+    bool written = false;
+    SetIdleHook([&] {
+      const std::string text = TopWindowText();
+      if (text.find("Datenträgeraustasch"_ansi) != std::string::npos) {
+        ClickButton("Laufwerk A:");
+      } else if (TopWindowTitle().starts_with("DTA-")) {
+        if (!written) FailNthWrite(n);
+        ClickControl(written ? kClose : kWrite);
+        written = true;
+      } else {
+        complaints += text.find("ACHTUNG") != std::string::npos;
+        InjectKey(Key::kEscape);
+      }
+    });
+    complaints += CommandDispatcher(MenuIndex::kTransferDiskette) ? 0 : 1;
+    SetIdleHook(nullptr);
+    failed = !WriteFailurePending();
+    FailNthWrite(0);
+
+    EXPECT_EQ(complaints, failed ? 1 : 0);
+    const std::vector<DtaBookingRecord> stored = Stored();
+    EXPECT_EQ(BytesOf(stored.back()), BytesOf(books.back()));
+    std::set<int> marks;
+    for (const DtaBookingRecord& order : std::span(stored).first(orders.size())) {
+      marks.insert(order.flags);
+    }
+    ASSERT_EQ(marks.size(), 1u) << "marked in part";
+    const bool marked = *marks.begin() == kDtaExecuted;
+    // Marked orders leave the selection, so the client's copy is all that is left of them.
+    EXPECT_TRUE(!marked || HostBytes(copy) == file);
+    EXPECT_TRUE(marked || !fs::exists(diskette));
+    EXPECT_TRUE(!fs::exists(diskette) || HostBytes(diskette) == file);
+    EXPECT_EQ(failed, !marked || !fs::exists(diskette));
+  }
+  EXPECT_GT(n, 5);  // the file, a mark for each order and the diskette
 }
 
 TEST_F(DtaDiskette, AFailedCopyToTheDisketteLeavesTheOrdersMarkedAndTheCopyKept) {

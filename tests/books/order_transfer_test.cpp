@@ -265,12 +265,13 @@ TEST_F(OrderTransfer, WhicheverWriteFailsAnOrderIsBookedAndMarkedOrNeither) {
   PutSettings("KOBFAKT.CFG", kPricesPlusVat);
   const std::map<std::string, size_t> bookingsFor = {
       {"---", 0}, {"x--", 1}, {"xx-", 3}, {"xxx", 4}};
+  const BookingRecord earlier = Booking(1, "01.01.1996", kRent, 100, 0, "Miete");
   std::set<std::string> seen;
   for (int n = 1, failed = true; failed; ++n) {
     SCOPED_TRACE(n);
     PutOrders({{{{kFull, 1}}, 1}, {{{kFull, 1}, {kReduced, 1}}, 2}, {{{kFull, 1}}, 1}});
-    PutBookings({});
-    gNextBookingNumber = 1;
+    PutBookings({earlier});
+    gNextBookingNumber = 2;
     WriteConfig();
 
     int complaints = 0;
@@ -294,8 +295,9 @@ TEST_F(OrderTransfer, WhicheverWriteFailsAnOrderIsBookedAndMarkedOrNeither) {
 
     EXPECT_EQ(complaints, failed);
     ASSERT_TRUE(bookingsFor.contains(Marks())) << Marks();
-    EXPECT_EQ(StoredBookings().size(), bookingsFor.at(Marks()));
-    EXPECT_EQ(gNextBookingNumber, bookingsFor.at(Marks()) + 1);
+    EXPECT_EQ(StoredBookings().size(), 1 + bookingsFor.at(Marks()));
+    EXPECT_EQ(StoredBookings().at(0), Describe({earlier}).at(0));
+    EXPECT_EQ(gNextBookingNumber, 2 + bookingsFor.at(Marks()));
     ExpectOwnSettings();
     seen.insert(Marks());
   }

@@ -1,5 +1,7 @@
 #include "frame/app/program.h"
 
+#include <set>
+
 #include "frame/settings/settings_file.h"
 #include "frame/store/client_record.h"
 #include "tests/support/books.h"
@@ -42,11 +44,54 @@ TEST_F(Program, FindsItsBooksAfterAMove) {
 
 TEST_F(Program, SurvivesAFailedCommandAndAFailedShutdown) {
   Run({Type("\n"), [&] { fs::remove_all(home / "P/MANDANT"); }, Press(Key::kF2),
-       Answer("Nr.: 76", "Abbruch"), Mouse(EventCode::kMouse, {80, 20}, MouseButtons::kNone),
-       ExpectText("Buchen: hier"), PickMenuItem(static_cast<int>(MenuIndex::kClientList)),
-       ExpectTitle("Mandantenliste"), Press(Key::kEscape)},
+       Answer("Nr.: 76", "Abbruch"), ExpectText("..."),
+       Mouse(EventCode::kMouse, {80, 20}, MouseButtons::kNone), ExpectText("Buchen: hier"),
+       PickMenuItem(static_cast<int>(MenuIndex::kClientList)), ExpectTitle("Mandantenliste"),
+       Press(Key::kEscape)},
       {Answer("nicht speichern", "Abbruch")});
   EXPECT_TRUE(fs::exists(home / "P/KOB_EA.EIN"));
+}
+
+TEST_F(Program, WhicheverWriteFailsOnQuittingTheUserIsToldAndTheFileBeforeStaysWhole) {
+  Run({Type("\n")});
+  const fs::path client = home / "P/MANDANT", config = client / "KOB_EA.CFG";
+  const fs::path settings = home / "P/KOB_EA.EIN";
+  const auto files = [&] {
+    std::set<fs::path> names;
+    for (const fs::path& folder : {home / "P", client}) {
+      for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path());
+    }
+    return names;
+  };
+  const std::set<fs::path> before = files();
+  int n = 0;
+  for (bool failed = true; failed;) {
+    SCOPED_TRACE(++n);
+    const std::string earlier = HostBytes(config), chosen = HostBytes(settings);
+    const std::string rate = std::to_string(20 + n);
+    bool told = false;
+    PlayOn([] { ProgramMain("C:\\P"); },
+           {[=] {
+              gVatRates[0] = rate;
+              FailNthWrite(n);
+            },
+            Send({EventCode::kClose}), Answer("verlassen", "Ja")},
+           [&] {
+             told |= TopWindowText().find("Sehr wichtig") != std::string::npos;
+             Press(Key::kEscape)();
+           });
+    failed = !WriteFailurePending();
+    FailNthWrite(0);
+
+    EXPECT_EQ(told, failed);
+    EXPECT_EQ(HostBytes(settings), chosen);
+    const std::string saved = HostBytes(config);
+    EXPECT_TRUE(saved == earlier ||
+                saved.find("MwSt\r\n10\r\n" + rate + "\r\n") != std::string::npos);
+    EXPECT_EQ(files(), before);
+  }
+  EXPECT_GT(n, 2);  // the configuration and the choice of client
+  Run({[n] { EXPECT_EQ(gVatRates[0], std::to_string(20 + n)); }});
 }
 
 }  // namespace

@@ -1,42 +1,12 @@
-#include "tests/support/desktop.h"
+#include "tests/support/installation.h"
 
 namespace kob {
 namespace {
 
 namespace fs = std::filesystem;
 
-class SetupJourney : public Journey {
+class SetupJourney : public InstallingJourney {
  protected:
-  // The home starts without the program; the copy serves to compare the installed files with.
-  SetupJourney() { fs::rename(programDir, shipped); }
-
-  // Types over the proposal unless `typed` is empty.
-  static void Install(const std::string& typed) {
-    Process installer({KOB_BUILD "/diskette/ANLEGER.EXE"});
-    AwaitTitle("KOB-E/A Installierung");
-    if (!typed.empty()) {
-      Keys("Tab Tab");
-      Write(typed);
-    }
-    Keys("alt+i Return");
-    EXPECT_EQ(installer.AwaitExit(), 0);
-  }
-
-  // As the desktop would. The pipe closes when the program that the entry starts has ended.
-  std::unique_ptr<Process> Launch(const std::string& item) const {
-    const fs::path entry = entries / ("KOB-Buero-Anwendungen_KOB-E-A-" + item + ".desktop");
-    EXPECT_EQ(Output({"sh", "-c", "desktop-file-validate \"$0\" && echo valid", entry}), "valid\n");
-    return std::make_unique<Process>(
-        std::vector<std::string>{"sh", "-c", "gio launch \"$0\" | cat", entry});
-  }
-
-  // Whatever the desktop's own libraries do not keep there.
-  std::vector<std::string> FilesAtHome() const {
-    auto files = FilesBelow(home);
-    std::erase_if(files, [](const std::string& file) { return file.starts_with(".cache/"); });
-    return files;
-  }
-
   void InstallUseAndUninstall(const std::string& typed, const fs::path& target) const {
     PutHostBytes(target.parent_path() / "Brief.txt", "bleibt");
     const auto before = FilesAtHome();
@@ -67,14 +37,11 @@ class SetupJourney : public Journey {
     EXPECT_FALSE(fs::exists(target));
     EXPECT_EQ(FilesAtHome(), before);
   }
-
-  const fs::path shipped = home / ".shipped";
-  const fs::path entries = home / ".local/share/applications";
 };
 
 TEST_F(SetupJourney, IntoTheProposedDirectory) {
   EXPECT_TRUE(HostBytes(KOB_BUILD "/diskette/KOB_EA.EX_").starts_with("SZDD"));
-  InstallUseAndUninstall("", home / ".local/share/KOB_EA");
+  InstallUseAndUninstall("", installed);
 }
 
 TEST_F(SetupJourney, IntoADirectoryWithAnAwkwardName) {

@@ -37,5 +37,22 @@ TEST_F(FormAssignment, StoresTheChoicesOnOkAndDropsThemOnCancel) {
   EXPECT_EQ(gSettingsTexts[kVatReturnForm], vatReturn);
 }
 
+TEST_F(FormAssignment, AChoiceThatCannotBeSavedStaysInTheDialogAndIsNeverInForce) {
+  const std::string payment = gSettingsTexts[kPaymentForm];
+  const std::string settings = HostBytes(clientDir / "KOB_EA.CFG");
+  const Step choose[] = {Click("Zahlschein"), Type((home / "Neu.FOR").string() + '\n')};
+  Play(FormAssignDialog, {choose[0], choose[1], [] { FailNthWrite(1); }, Click("OK"),
+                          Answer("Fehler 61", "Abbruch"), Click("Abbruch")});
+  EXPECT_EQ(gSettingsTexts[kPaymentForm], payment);
+  EXPECT_EQ(HostBytes(clientDir / "KOB_EA.CFG"), settings);
+
+  Play(FormAssignDialog, {choose[0], choose[1], [] { FailNthWrite(1); }, Click("OK"),
+                          Answer("Fehler 61", "Abbruch"), [] { FailNthWrite(2); }, Click("OK")});
+  EXPECT_TRUE(WriteFailurePending());
+  FailNthWrite(0);
+  ReadConfig();
+  EXPECT_EQ(gSettingsTexts[kPaymentForm], "C:\\Neu.FOR");
+}
+
 }  // namespace
 }  // namespace kob

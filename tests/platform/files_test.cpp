@@ -1,5 +1,8 @@
 #include "platform/files.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "platform/error.h"
 #include "platform/folders.h"
 #include "platform/lz.h"
@@ -75,6 +78,25 @@ TEST_F(Files, AFailedOrAbandonedReplacementLeavesTheOldFile) {
   CloseAllFiles();
   EXPECT_EQ(HostBytes(home / "F"), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(home), {}), 1);
+}
+
+TEST_F(Files, ADraftLeftByAKilledProgramOnThisHostGoesWithTheNextReplacement) {
+  char host[256] = {};
+  gethostname(host, sizeof host - 1);
+  const pid_t dead = fork();
+  if (dead == 0) _exit(0);
+  waitpid(dead, nullptr, 0);
+  const std::string ours = ".F." + std::string(host) + '.';
+  const std::vector<std::string> kept = {ours + std::to_string(getppid()), ours + "99999999999",
+                                         ".F.elsewhere.1",
+                                         ".G." + std::string(host) + '.' + std::to_string(dead)};
+  for (const std::string& name : kept) PutHostBytes(home / name, "");
+  PutHostBytes(home / (ours + std::to_string(dead)), "");
+  ReplaceFile("C:\\F", "new");
+  std::vector<std::string> left = kept;
+  left.push_back("F");
+  std::ranges::sort(left);
+  EXPECT_EQ(FilesBelow(home), left);
 }
 
 TEST_F(Files, CopyingExpandsWhatMscompressPacked) {

@@ -18,17 +18,18 @@ void Require(bool holds, const std::string& complaint) {
                       TopWindowText()};
 }
 
-}  // namespace
-
-void Play(const std::function<void()>& program, const std::vector<Step>& steps) {
+void PlaySteps(const std::function<void()>& program, const std::vector<Step>& steps,
+               const Step* rest) {
   size_t taken = 0;
   SetIdleHook([&] {
+    if (rest && taken >= steps.size()) return (*rest)();
     Require(taken < steps.size(), "The script has run dry.");
     steps[taken++]();
   });
   try {
     program();
-    EXPECT_EQ(taken, steps.size()) << "The program returned before the script had ended.";
+    EXPECT_TRUE(rest || taken == steps.size())
+        << "The program returned before the script had ended.";
   } catch (const ScriptStopped& stopped) {
     ADD_FAILURE() << "Step " << taken << ": " << AnsiToUtf8(stopped.report);
   } catch (const std::exception& error) {
@@ -36,6 +37,17 @@ void Play(const std::function<void()>& program, const std::vector<Step>& steps) 
   }
   SetIdleHook(nullptr);
   ForgetPendingInput();
+}
+
+}  // namespace
+
+void Play(const std::function<void()>& program, const std::vector<Step>& steps) {
+  PlaySteps(program, steps, nullptr);
+}
+
+void PlayOn(const std::function<void()>& program, const std::vector<Step>& steps,
+            const Step& rest) {
+  PlaySteps(program, steps, &rest);
 }
 
 Step Type(std::string text) {

@@ -15,6 +15,9 @@ using Step = std::function<void()>;
 
 // Runs `program` until it returns, which must be when the steps are used up.
 void Play(const std::function<void()>& program, const std::vector<Step>& steps);
+// For a program that may end early, as after a failure: once the steps are used up, `rest` takes
+// every further one.
+void PlayOn(const std::function<void()>& program, const std::vector<Step>& steps, const Step& rest);
 
 Step Type(std::string text);  // "\n" is Enter, "\t" Tab, "\b" Backspace
 Step Press(Key key);

@@ -1,0 +1,107 @@
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "books/records/booking_record.h"
+#include "tests/support/desktop.h"
+
+namespace kob {
+namespace {
+
+constexpr int kKills = 100;
+constexpr int kBurst = 30;  // more bookings than fit into the longest wait before a kill
+
+// The number in "Buchen [n]. Datensatz", which the editor shows once the n-th booking is stored.
+int StoredBySight() {
+  const std::string title = Journey::ActiveTitle();
+  const size_t open = title.find("Buchen [");
+  return open == title.npos ? -1 : std::stoi(title.substr(open + 8));
+}
+
+// The bookings of one burst with the store key after each, in one run of the tool. Their texts are
+// letters and digits, which are their own key names.
+std::vector<std::string> TypingOf(const std::vector<std::string>& texts) {
+  std::vector<std::string> command = {"xdotool", "key", "--delay", "0"};
+  for (const std::string& text : texts) {
+    command.insert(command.end(), {"Return", "Return", "4", "2", "1", "0", "Return"});
+    for (const char c : text) command.emplace_back(1, c);
+    command.emplace_back("alt+b");
+  }
+  return command;
+}
+
+class Killing : public Journey {
+ protected:
+  // Every record is a whole booking that was typed, in the order typed, under a number of its own.
+  void ExpectStoredPrefixOf(const std::vector<std::string>& typed, int seen) const {
+    const std::string bytes = HostBytes(clientDir / kBookingFileName);
+    ASSERT_EQ(bytes.size() % sizeof(BookingRecord), 0) << "a torn record";
+    const auto records = HostRecords<BookingRecord>(clientDir / kBookingFileName);
+    ASSERT_GE(std::ssize(records), seen) << "a booking shown as stored is lost";
+    ASSERT_LE(records.size(), typed.size());
+    if (records.empty()) return;
+    const BookingRecord& first = records.front();
+    // A kill between claiming a number and writing the booking leaves the number unused.
+    int32_t lastNumber = 0;
+    for (size_t n = 0; n < records.size(); ++n) {
+      ASSERT_EQ(records[n].buchungstext.str(), typed[n]) << "record " << n;
+      ASSERT_GT(records[n].nummer, std::exchange(lastNumber, records[n].nummer)) << "record " << n;
+      ASSERT_EQ(records[n].konto, first.konto);
+      ASSERT_EQ(records[n].datum.str(), first.datum.str());
+    }
+  }
+};
+
+TEST_F(Killing, AKilledProgramHasLostNoStoredBookingAndStartsAgain) {
+  Quit(*StartWithDefaultClient());
+  const unsigned seed = std::random_device()();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> wait(0, 250);
+
+  std::vector<std::string> typed;  // what is stored first, or lost with a kill
+  int stored = 0;
+  for (int kill = 0; kill < kKills; ++kill) {
+    const auto program = StartProgram();
+    AwaitMainWindow();
+    Keys("F2");
+    AwaitTitle("Buchen [" + std::to_string(stored) + ']');
+    std::vector<std::string> burst;
+    for (int i = 0; i < kBurst; ++i) {
+      burst.push_back("K" + std::to_string(kill) + "n" + std::to_string(i));
+    }
+    Process typist(TypingOf(burst));
+    std::this_thread::sleep_for(std::chrono::milliseconds(wait(random)));
+    const int seen = StoredBySight();
+    program->Kill();
+    typist.Kill();
+    // The tool may have died holding a key down, which would swallow that key's next press.
+    Output({"xdotool", "keyup", "Return", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "K",
+            "k", "n", "b", "shift", "alt"});
+
+    typed.resize(stored);
+    typed.insert(typed.end(), burst.begin(), burst.end());
+    ASSERT_NO_FATAL_FAILURE(ExpectStoredPrefixOf(typed, seen)) << "kill " << kill;
+    stored = static_cast<int>(HostRecords<BookingRecord>(clientDir / kBookingFileName).size());
+  }
+
+  const auto program = StartProgram();
+  AwaitMainWindow();
+  Keys("F2");
+  AwaitTitle("Buchen [" + std::to_string(stored) + ']');
+  Write("\n\n4210\nzuletzt");
+  Keys("alt+b");
+  AwaitTitle("Buchen [" + std::to_string(stored + 1) + ']');
+  Keys("Escape");
+  Quit(*program);
+  typed.resize(stored);
+  typed.push_back("Zuletzt");
+  ExpectStoredPrefixOf(typed, stored + 1);
+  for (const std::string& file : FilesBelow(clientDir)) {
+    EXPECT_FALSE(file.starts_with('.')) << "a draft is left: " << file;
+  }
+  EXPECT_GT(stored, kKills) << "too few kills struck while bookings were stored";
+}
+
+}  // namespace
+}  // namespace kob
