@@ -23,9 +23,10 @@ struct OrderWindowMode {
 
 constexpr Colour kFormYellow{225, 225, 20};
 
+// The window's controls take no focus, so a box is reached from the keyboard by its letter alone.
 // "Abbruch" has the letter A.
 constexpr Control kFlagBoxes[] = {
-    CheckBox(kDebitBox, "Lastschrift", Cells(57, 5, 13, 1.2)),
+    CheckBox(kDebitBox, "&Lastschrift", Cells(57, 5, 13, 1.2)),
     CheckBox(kExecutedBox, "A&usgeführt"_ansi, Cells(57, 7, 13, 1.2)),
 };
 

@@ -71,7 +71,8 @@ bool Press(const PlacedControl* placed) {
 }
 
 void Activate(QWidget* widget) {
-  if (widget->focusPolicy() & Qt::TabFocus) widget->setFocus(Qt::ShortcutFocusReason);
+  // The toolkit keeps an unchecked radio button out of the tab order, but its letter reaches it.
+  if (widget->focusPolicy() != Qt::NoFocus) widget->setFocus(Qt::ShortcutFocusReason);
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->click();
   if (auto* dropDown = qobject_cast<QComboBox*>(widget)) dropDown->showPopup();
 }

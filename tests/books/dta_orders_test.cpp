@@ -110,14 +110,28 @@ TEST_F(DtaOrders, PickedConnectionsFillTheirSideOfTheOrder) {
 
 TEST_F(DtaOrders, TheBoxesSetTheFlagsAndAClearedOrderKeepsItsPlace) {
   PutOrders({Order(0, 10, "Eins"), Order(1, 20, "Zwei")});
-  Edit(MenuIndex::kDtaBookings,
-       {Press(Key::kF2), ExpectRecord(0), Click(kDebitBox), ExpectText("Lastschriftauftrag vom"),
-        ExpectText("Zahlungpflichtiger"), Alt('u'), Press(Key::kF5), ExpectRecord(1), Alt('s'),
-        Answer("ubern", "Ja"), Type("neu\n\n5\n6\n\n7\n\n\n\n\n8\n9"), Press(Key::kF4),
-        ExpectRecord(0), Press(Key::kF5), Alt('s'), Answer("ubern", "Ja"), Type("halb"),
-        Press(Key::kF3)});
+  Edit(MenuIndex::kDtaBookings, {Press(Key::kF2),
+                                 ExpectRecord(0),
+                                 Click(kDebitBox),
+                                 ExpectText("Lastschriftauftrag vom"),
+                                 ExpectText("Zahlungpflichtiger"),
+                                 Alt('u'),
+                                 Press(Key::kF5),
+                                 ExpectRecord(1),
+                                 Alt('s'),
+                                 Answer("ubern", "Ja"),
+                                 Type("neu\n\n5\n6\n\n7\n\n\n\n\n8\n9"),
+                                 Alt('l'),
+                                 ExpectText("Lastschriftauftrag vom"),
+                                 Press(Key::kF4),
+                                 ExpectRecord(0),
+                                 Press(Key::kF5),
+                                 Alt('s'),
+                                 Answer("ubern", "Ja"),
+                                 Type("halb"),
+                                 Press(Key::kF3)});
   EXPECT_THAT(Described(),
-              ElementsAre("0 3 Eins 1000/20050550 10; 1234567/37050198", "1 0 Neu 5/6 7; 8/9"));
+              ElementsAre("0 3 Eins 1000/20050550 10; 1234567/37050198", "1 1 Neu 5/6 7; 8/9"));
 }
 
 TEST_F(DtaOrders, TheThumbFindsALiveOrderAndTheSearchLooksAtThePayee) {

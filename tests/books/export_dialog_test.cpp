@@ -24,5 +24,12 @@ TEST_F(Export, LeadsToTheListChosenOrToNone) {
     Play(FromMenu(MenuIndex::kExport), {Press(key)});
 }
 
+// Both DTA choices have the letter D, and the first takes the focus when it is chosen.
+TEST_F(Export, ALetterThatTwoChoicesShareReachesEachInTurn) {
+  PutHostRecords(clientDir / kDtaBookingFileName, std::vector<DtaBookingRecord>(1));
+  Play(FromMenu(MenuIndex::kExport),
+       {Alt('d'), Alt('d'), Alt('e'), ExpectTitle("DTA Buchungsliste"), Press(Key::kEscape)});
+}
+
 }  // namespace
 }  // namespace kob
