@@ -95,7 +95,6 @@ void MoveControl(ControlId id, Rect rect);
 void SetControlFont(ControlId id, const Font& font);
 void SetButtonPictures(ControlId id, const Bitmap& plain, const Bitmap& selected);
 void EnableControl(ControlId id, bool enabled);
-bool IsEnabled(ControlId id);
 void FocusControl(ControlId id);
 
 // The caption or content. A text area's lines end with CR LF.

@@ -21,8 +21,8 @@ std::string Digits(double value, int decimals) {
   return std::string(whole) + CutAndFill(fraction, '0', decimals);
 }
 
-std::string Zeros(int width) { return RepeatText("0", width); }
-std::string Blanks(int width) { return RepeatText(" ", width); }
+std::string Zeros(int width) { return std::string(width, '0'); }
+std::string Blanks(int width) { return std::string(width, ' '); }
 
 std::string WholeField(int64_t value, int width) {
   return std::string(Last(AlignRight(std::to_string(value), width, '0'), width));
@@ -76,12 +76,6 @@ void Add(DtausTotals& totals, const DtaBookingRecord& order) {
 }
 
 }  // namespace
-
-std::string RepeatText(std::string_view text, int n) {
-  std::string result;
-  for (int i = 0; i < n; ++i) result += text;
-  return result;
-}
 
 std::string DigitField(double value, int width, int decimals) {
   return std::string(Last(AlignRight(Digits(value, decimals), width, '0'), width));

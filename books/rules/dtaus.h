@@ -29,9 +29,6 @@ inline constexpr const char* kDtausDisketteName = "DTAUS0.TXT";
 // off, zero-padded on the left and cut to the rightmost `width`: D(12.349, 11, 2) is 00000001234.
 std::string DigitField(double value, int width, int decimals);
 
-// Empty for n below 1.
-std::string RepeatText(std::string_view text, int n);
-
 // In upper case, with the umlauts and ß where the bank's character set has them.
 std::string DtausCharset(std::string_view text);
 

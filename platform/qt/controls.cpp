@@ -68,7 +68,6 @@ void AddControls(std::span<const Control> controls) {
 void MoveControl(ControlId id, Rect rect) { ControlWidget(id)->setGeometry(ToQt(rect)); }
 void SetControlFont(ControlId id, const Font& font) { FitCaption(*ControlWidget(id), ToQt(font)); }
 void EnableControl(ControlId id, bool enabled) { ControlWidget(id)->setEnabled(enabled); }
-bool IsEnabled(ControlId id) { return ControlWidget(id)->isEnabled(); }
 
 void FocusControl(ControlId id) {
   ControlWidget(id)->setFocus();
