@@ -27,8 +27,10 @@ class Sheets {
  public:
   explicit Sheets(QPagedPaintDevice& device) : device_(device) {}
 
+  // Like paper, a page takes nothing beyond what can be printed on it.
   void Add(const Page& page) {
     Check(painter_.isActive() ? device_.newPage() : painter_.begin(&device_));
+    painter_.setClipRect(QRect(0, 0, device_.width(), device_.height()));
     PaintPage(painter_, page);
   }
   void End() { Check(painter_.end()); }
@@ -126,7 +128,6 @@ void ApplyNames(QPrinter& printer, const QJsonObject& names, QString documentNam
   const QString folder = names["folder"].toString();
   const QDir place = QFileInfo(folder).isDir() ? QDir(folder) : QDir::home();
   printer.setOutputFileName(place.filePath(documentName + ".pdf"));
-  printer.setPageSize(QPageSize::A4);
 }
 
 QJsonObject NamesOf(const QPrinter& printer) {
@@ -136,9 +137,17 @@ QJsonObject NamesOf(const QPrinter& printer) {
 
 void ApplyMode(QPrinter& printer, const QJsonObject& mode) {
   const QJsonValue margins = mode["margins"];
-  const QPageSize paper(QSize(mode["width"].toInt(), mode["height"].toInt()));
-  if (!paper.isValid()) return;
-  printer.setPageSize(paper);
+  const QSize points(mode["width"].toInt(), mode["height"].toInt());
+  if (points.isEmpty()) {
+    // Nothing chosen yet. A printer knows its own paper; else it is the A4 of the forms, and
+    // the file gets the margins of a printer when it is written.
+    if (printer.printerName().isEmpty() || PrintsToFile(printer)) {
+      printer.setPageSize(QPageSize::A4);
+      printer.setPageMargins({}, QPageLayout::Point);
+    }
+    return;
+  }
+  printer.setPageSize(QPageSize(points));
   printer.setPageOrientation(mode["landscape"].toBool() ? QPageLayout::Landscape
                                                         : QPageLayout::Portrait);
   printer.setPageMargins(

@@ -2,6 +2,7 @@
 
 #include "frame/settings/config.h"
 #include "tests/support/books.h"
+#include "tests/support/desktop.h"
 #include "tests/support/printing.h"
 
 namespace kob {
@@ -89,6 +90,12 @@ TEST_F(PrintJob, RemembersThePrinterAcrossARestart) {
   ReadConfig();
   EXPECT_TRUE(Print("zwei", {Press(Key::kEnter)}));
   EXPECT_THAT(PdfLines(folder / "Test.pdf"), ElementsAre("zwei"));
+}
+
+// Without a printer the toolkit would propose the paper of another continent; the forms are A4.
+TEST_F(PrintJob, AFirstFileIsPrintedOnA4) {
+  EXPECT_TRUE(Print("eins", {PrintToPdf(pdf)}));
+  EXPECT_THAT(Output({"pdfinfo", pdf}), testing::HasSubstr("(A4)"));
 }
 
 TEST_F(PrintJob, AMissingFormBeepsAndPrintsNothing) {

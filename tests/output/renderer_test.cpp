@@ -155,5 +155,17 @@ TEST_F(Renderer, PutsEveryCommandOfAFormInItsPlace) {
   EXPECT_EQ(Trim(StripTrailingBlanks(pages[1].substr(0, pages[1].find('\n')))), "Rückseite"_ansi);
 }
 
+// A sheet of A4 has 200 x 287 mm to print on; what lies beyond stays off the margin, as on paper.
+TEST_F(Renderer, LeavesTheMarginsOfAFileBlank) {
+  ASSERT_TRUE(Print(std::string(300, 'M') + "{LINIE:0|100|400|100}{LINIE:100|0|100|400}"));
+  const Picture page = FirstPage(pdf);
+  for (const double y : {2.0, 100.0}) {
+    EXPECT_TRUE(page.Near(199, y)) << y;
+    EXPECT_FALSE(page.Near(201.5, y)) << y;
+  }
+  EXPECT_TRUE(page.Near(100, 286));
+  EXPECT_FALSE(page.Near(100, 288.5));
+}
+
 }  // namespace
 }  // namespace kob
