@@ -31,20 +31,6 @@ double SecondsSince(Clock::time_point start) {
 
 double MiB(const rusage& usage) { return usage.ru_maxrss / 1024.0; }
 
-pid_t Spawn(const std::vector<std::string>& command, int output) {
-  std::vector<char*> arguments;
-  for (const std::string& argument : command) {
-    arguments.push_back(const_cast<char*>(argument.c_str()));
-  }
-  arguments.push_back(nullptr);
-  const pid_t pid = fork();
-  if (pid != 0) return pid;
-  dup2(output, STDOUT_FILENO);
-  dup2(output, STDERR_FILENO);
-  execvp(arguments[0], arguments.data());
-  _exit(127);
-}
-
 int NullDevice() { return open("/dev/null", O_WRONLY | O_CLOEXEC); }
 
 [[noreturn]] void Finish(const std::ostringstream& lines, int report, int status) {
@@ -125,8 +111,9 @@ class XServer {
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("no pipe");
     const int output = NullDevice();
-    pid_ = Spawn({"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0", "1280x800x24"},
-                 output);
+    pid_ =
+        StartProcess({"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0", "1280x800x24"},
+                     output, output);
     close(output);
     close(ends[1]);
     std::string display;
@@ -160,7 +147,7 @@ class XServer {
 Cost RunTool(const std::vector<std::string>& command) {
   const auto start = Clock::now();
   const int output = NullDevice();
-  const pid_t pid = Spawn(command, output);
+  const pid_t pid = StartProcess(command, output, output);
   close(output);
   int status = 0;
   rusage usage{};

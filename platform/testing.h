@@ -41,4 +41,8 @@ std::string HelpText();  // empty while the viewer is closed
 int TakeBeepCount();
 void SaveScreenshot(const std::string& hostPath);
 
+// Starts a program with its output, and its errors unless -1, on those file descriptors. It ends
+// with the process that started it. Answers its process id.
+int StartProcess(const std::vector<std::string>& command, int output, int errors = -1);
+
 }  // namespace kob

@@ -48,7 +48,7 @@ enum class WindowShape { kFixed, kSizable, kMaximised, kBackdrop };
 enum class ScrollBars { kNone, kVertical, kBoth };
 
 // `rect` is the window on the screen with its frame; a menu and scroll bars come on top of it.
-struct WindowSpec {
+struct WindowPlan {
   WindowId id;
   std::string_view title;
   Rect rect = {};
@@ -57,14 +57,14 @@ struct WindowSpec {
   std::span<const std::string> menu = {};
 };
 
-struct DialogSpec {
+struct DialogPlan {
   std::string_view title;
   Rect rect;
   int fontHeight;  // as in Font
 };
 
-Window OpenWindow(const WindowSpec& spec);
-Window OpenDialog(const DialogSpec& spec, std::span<const Control> controls);
+Window OpenWindow(const WindowPlan& plan);
+Window OpenDialog(const DialogPlan& plan, std::span<const Control> controls);
 bool IsWindowOpen(WindowId id);
 
 // Makes an open window the current one for as long as it lives.

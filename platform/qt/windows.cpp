@@ -95,47 +95,47 @@ void AddMenuBar(Shell& shell, std::span<const std::string> texts) {
   }
 }
 
-Qt::WindowFlags FlagsFor(const WindowSpec& spec) {
-  if (spec.shape == WindowShape::kBackdrop) return Qt::Window | Qt::FramelessWindowHint;
+Qt::WindowFlags FlagsFor(const WindowPlan& plan) {
+  if (plan.shape == WindowShape::kBackdrop) return Qt::Window | Qt::FramelessWindowHint;
   if (!TopShell()) return Qt::Window;
   // As a dialog it stays in front of the window that opened it, and is minimised with it.
   Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-  return flags.setFlag(Qt::WindowMaximizeButtonHint, spec.shape != WindowShape::kFixed);
+  return flags.setFlag(Qt::WindowMaximizeButtonHint, plan.shape != WindowShape::kFixed);
 }
 
-void Place(Shell& shell, const WindowSpec& spec) {
+void Place(Shell& shell, const WindowPlan& plan) {
   const QRect screen = QApplication::primaryScreen()->availableGeometry();
-  if (spec.shape == WindowShape::kBackdrop) return shell.setGeometry(screen);
+  if (plan.shape == WindowShape::kBackdrop) return shell.setGeometry(screen);
 
-  const bool hasRect = spec.rect.width > 0;
-  QSize size = hasRect ? ToQt(spec.rect).size() - kFrameSize : screen.size() - kFrameSize;
+  const bool hasRect = plan.rect.width > 0;
+  QSize size = hasRect ? ToQt(plan.rect).size() - kFrameSize : screen.size() - kFrameSize;
   if (hasRect && shell.menuBar) size.rheight() += shell.menuBar->sizeHint().height();
   if (hasRect && shell.verticalBar) size.rwidth() += shell.verticalBar->sizeHint().width();
-  shell.move(screen.topLeft() + ToQt(spec.rect).topLeft());
+  shell.move(screen.topLeft() + ToQt(plan.rect).topLeft());
   shell.resize(size);
-  if (spec.shape == WindowShape::kFixed) shell.setFixedSize(size);
-  if (spec.shape == WindowShape::kMaximised) shell.setWindowState(Qt::WindowMaximized);
+  if (plan.shape == WindowShape::kFixed) shell.setFixedSize(size);
+  if (plan.shape == WindowShape::kMaximised) shell.setWindowState(Qt::WindowMaximized);
 }
 
-Shell& PushShell(const WindowSpec& spec) {
-  if (IsWindowOpen(spec.id)) throw RunTimeError(ErrorNumber::kIllegalCall);
+Shell& PushShell(const WindowPlan& plan) {
+  if (IsWindowOpen(plan.id)) throw RunTimeError(ErrorNumber::kIllegalCall);
   while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-  Shell& shell = *gStack.emplace_back(std::make_unique<Shell>(TopShell(), FlagsFor(spec)));
-  gCurrent = shell.id = spec.id;
-  shell.setWindowTitle(ToQt(spec.title));
+  Shell& shell = *gStack.emplace_back(std::make_unique<Shell>(TopShell(), FlagsFor(plan)));
+  gCurrent = shell.id = plan.id;
+  shell.setWindowTitle(ToQt(plan.title));
 
   auto* grid = new QGridLayout(&shell);
   grid->setContentsMargins({});
   grid->setSpacing(0);
-  grid->addWidget(shell.canvas = new Canvas(spec.id), 0, 0);
-  if (spec.scrollBars != ScrollBars::kNone) {
-    grid->addWidget(shell.verticalBar = NewScrollBar(spec.id, Qt::Vertical), 0, 1);
+  grid->addWidget(shell.canvas = new Canvas(plan.id), 0, 0);
+  if (plan.scrollBars != ScrollBars::kNone) {
+    grid->addWidget(shell.verticalBar = NewScrollBar(plan.id, Qt::Vertical), 0, 1);
   }
-  if (spec.scrollBars == ScrollBars::kBoth) {
-    grid->addWidget(shell.horizontalBar = NewScrollBar(spec.id, Qt::Horizontal), 1, 0);
+  if (plan.scrollBars == ScrollBars::kBoth) {
+    grid->addWidget(shell.horizontalBar = NewScrollBar(plan.id, Qt::Horizontal), 1, 0);
   }
-  if (!spec.menu.empty()) AddMenuBar(shell, spec.menu);
-  Place(shell, spec);
+  if (!plan.menu.empty()) AddMenuBar(shell, plan.menu);
+  Place(shell, plan);
   return shell;
 }
 
@@ -169,18 +169,18 @@ Shell* ShellOf(const QWindow* window) {
 
 bool IsWindowOpen(WindowId id) { return PlaceOf(id) != gStack.end(); }
 
-Window OpenWindow(const WindowSpec& spec) {
-  Shell& shell = PushShell(spec);
+Window OpenWindow(const WindowPlan& plan) {
+  Shell& shell = PushShell(plan);
   shell.canvas->setFont(ToQt(kSystemFont));
   shell.canvas->setFocusPolicy(Qt::ClickFocus);
   shell.canvas->setFocus();
   return Show(shell);
 }
 
-Window OpenDialog(const DialogSpec& spec, std::span<const Control> controls) {
+Window OpenDialog(const DialogPlan& plan, std::span<const Control> controls) {
   static int nextDialog = static_cast<int>(WindowId::kFirstDialog);
-  Shell& shell = PushShell({static_cast<WindowId>(nextDialog++), spec.title, spec.rect});
-  QFont font = ToQt(Font{.height = spec.fontHeight});
+  Shell& shell = PushShell({static_cast<WindowId>(nextDialog++), plan.title, plan.rect});
+  QFont font = ToQt(Font{.height = plan.fontHeight});
   font.setPixelSize(std::max(font.pixelSize(), kSmallestDialogFontPixels));
   shell.canvas->setFont(font);
   AddControls(controls);

@@ -1,6 +1,5 @@
 #include "tests/support/desktop.h"
 
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include <thread>
 
 #include "frame/base/strings.h"
+#include "platform/testing.h"
 
 namespace kob {
 namespace {
@@ -18,23 +18,10 @@ using namespace std::chrono_literals;
 
 constexpr auto kPatience = 30s;
 
-pid_t Spawn(const std::vector<std::string>& command, int output) {
-  std::vector<char*> arguments;
-  for (const std::string& argument : command)
-    arguments.push_back(const_cast<char*>(argument.c_str()));
-  arguments.push_back(nullptr);
-  const pid_t pid = fork();
-  if (pid != 0) return pid;
-  prctl(PR_SET_PDEATHSIG, SIGTERM);
-  dup2(output, STDOUT_FILENO);
-  execvp(arguments[0], arguments.data());
-  _exit(127);
-}
-
 }  // namespace
 
 Process::Process(const std::vector<std::string>& command)
-    : pid_(Spawn(command, STDOUT_FILENO)), name_(command.back()) {}
+    : pid_(StartProcess(command, STDOUT_FILENO)), name_(command.back()) {}
 
 void Process::Signal(int signal) const {
   if (pid_ > 0) kill(pid_, signal);
@@ -65,7 +52,7 @@ long Process::ProcessorTicks() const {
 std::string Output(const std::vector<std::string>& command) {
   int ends[2];
   if (pipe(ends) != 0) throw std::runtime_error("no pipe");
-  const pid_t pid = Spawn(command, ends[1]);
+  const pid_t pid = StartProcess(command, ends[1]);
   close(ends[1]);
   std::string output;
   char buffer[4096];
