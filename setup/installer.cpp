@@ -6,6 +6,7 @@
 #include "platform/lz.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "setup/program_directory.h"
 #include "setup/program_group.h"
 #include "setup/setup_screen.h"
 
@@ -107,10 +108,21 @@ void SetupErrorAlert() {
       "Installation bitte wiederholen!"_ansi);
 }
 
-// Answers whether the installer ends. After a failed copy it stays for another attempt.
-bool InstallerEvent(const EventBlock& event, std::string_view source) try {
+// Answers whether the installer ends. After a failed copy it stays for another attempt, which may
+// go into the directory that the failed one began to fill.
+bool InstallerEvent(const EventBlock& event, std::string_view source, std::string& begun) try {
   if (!IsStart(event)) return false;
-  if (!Install(source, TargetDirectory(ControlText(kTargetEdit)))) {
+  const std::string target = TargetDirectory(ControlText(kTargetEdit));
+  // The uninstaller empties the program directory, so it must hold nothing else.
+  if (!IsSamePlace(target, begun) && !CanTakeTheProgram(target)) {
+    ShowOutcome(
+        "Es wurde nichts installiert, denn in|diesem Verzeichnis liegen schon|"
+        "andere Dateien:| |" +
+        target);
+    return false;
+  }
+  begun = target;
+  if (!Install(source, target)) {
     ShowFileLine("");
     SetupErrorAlert();
     return false;
@@ -137,7 +149,8 @@ std::string TargetDirectory(std::string_view typed) {
 void InstallerMain(std::string_view source) {
   const SetupWindows windows(kInstallerScreen);
   SetControlText(kTargetEdit, JoinPath(WindowsDirectory(), kDefaultDirectoryName));
-  windows.Run([&](const EventBlock& event) { return InstallerEvent(event, source); });
+  std::string begun;
+  windows.Run([&](const EventBlock& event) { return InstallerEvent(event, source, begun); });
 }
 
 }  // namespace kob

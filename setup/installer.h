@@ -1,5 +1,6 @@
 // ANLEGER.EXE: copies the installation set into a program directory and makes the program group.
-// Over a used directory it replaces the programs and the help, and nothing else.
+// It takes a directory that is new, empty or the program's already; over a used one it replaces
+// the programs and the help, and nothing else.
 #pragma once
 
 #include <string>

@@ -8,6 +8,7 @@
 #include "platform/folders.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "setup/program_directory.h"
 #include "setup/program_group.h"
 #include "setup/setup_screen.h"
 
@@ -55,10 +56,6 @@ bool DeleteProgramDirectory(std::string_view directory) {
     DeleteDirectoryFiles(subdirectory);
   }
   return DeleteDirectoryFiles(directory);
-}
-
-bool IsProgramDirectory(std::string_view directory) {
-  return FileExists(JoinPath(directory, "KOB_EA.EXE")) && !IsDriveRoot(directory);
 }
 
 // Enter chooses the second button, which is the harmless one.

@@ -27,11 +27,8 @@ RecordCounts CountRecords() {
 
 // All clients' files have the same names, so a backup there would overwrite somebody's books.
 bool HoldsLiveBooks(std::string_view directory) {
-  bool holds = IsSamePlace(directory, gDataRootDir);
   OpenClientFile();
-  ForEachRecord<ClientRecord>(kClientFile, [&](int32_t, const ClientRecord& client) {
-    holds |= client.nummer >= 0 && IsSamePlace(directory, ClientDirectory(client));
-  });
+  const bool holds = IsSamePlace(directory, gDataRootDir) || IsClientDirectoryInUse(directory);
   CloseFile(kClientFile.channel);
   return holds;
 }

@@ -13,6 +13,7 @@
 #include "frame/ui/dialog.h"
 #include "frame/ui/main_window.h"
 #include "output/lists/list_window.h"
+#include "platform/alert.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
 
@@ -78,11 +79,6 @@ int32_t CreateClient(const std::string& directory) {
   return n;
 }
 
-bool IsPlainName(std::string_view name) {
-  return !name.empty() && !name.starts_with('.') &&
-         name.find_first_of("\\/:*?\"<>|\t") == name.npos;
-}
-
 void NewClientDialog() {
   const Window dialog =
       OpenDialog({"Mandanten-Einrichtung", {70, 5, 260, 248}, 16}, kNewClientControls);
@@ -90,7 +86,7 @@ void NewClientDialog() {
     const std::string name = Trim(ControlText(kAbbreviation));
     const std::string directory = JoinPath(gDataRootDir, name);
     const bool storable = IsPlainName(name) && directory.size() <= sizeof gClientRec.directory;
-    if (!storable || !MakeDirectory(directory)) {
+    if (!storable || IsClientDirectoryInUse(directory) || !MakeDirectory(directory)) {
       Tell(Message::kClientExists);
     } else if (CreateClient(directory) != kNoRecord) {
       return;
@@ -98,14 +94,27 @@ void NewClientDialog() {
   }
 }
 
+void TellDirectoryKept(std::string_view directory) {
+  Alert(AlertIcon::kExclamation,
+        "Der Mandant wurde gelöscht, aber nicht|das Verzeichnis, denn es gehört|"_ansi
+        "nicht ihm allein:| |"_ansi +
+            ReadablePath(directory) + "| |Alle Dateien darin bleiben erhalten."_ansi,
+        1, " &OK ");
+}
+
+// A record may name any directory, so only the client's own one goes with it.
 void DeleteClient(int32_t n) {
   if (n == kNoRecord || !Ask(Message::kDeleteRecord) || !ReadClientRecord(n)) return;
-  const std::string stored = Trim(gClientRec.directory);
-  const std::string directory = DirectoryExists(stored) ? stored : ClientDirectory(gClientRec);
-  if (!RemoveEmptyDirectory(directory) && !Ask(Message::kClientHasData)) return;
+  const std::string books = ClientDirectory(gClientRec);
+  const std::string own = DirectoryOwnedBy(n, gClientRec);
+  if (!own.empty() && !RemoveEmptyDirectory(own) && !Ask(Message::kClientHasData)) return;
   BlankClientRecord();
   if (!WriteClientRecord(n)) return;
-  if (!IsSamePlace(directory, gProgramDir)) DeleteDirectory(directory);
+  if (!own.empty()) {
+    DeleteDirectory(own);
+  } else if (DirectoryExists(books)) {
+    TellDirectoryKept(books);
+  }
   if (n == gClientNumber) gClientNumber = kNoRecord;
 }
 

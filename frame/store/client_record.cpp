@@ -2,8 +2,25 @@
 
 #include "frame/base/directories.h"
 #include "frame/base/strings.h"
+#include "platform/error.h"
+#include "platform/folders.h"
+#include "platform/paths.h"
+#include "platform/text.h"
 
 namespace kob {
+namespace {
+
+// By name as well, for one that is missing.
+bool IsSameDirectory(std::string_view path, std::string_view other) {
+  const auto name = [](std::string_view directory) {
+    std::string text = UpperCase(Trim(directory));
+    if (text.ends_with('\\')) text.pop_back();
+    return text;
+  };
+  return name(path) == name(other) || IsSamePlace(path, other);
+}
+
+}  // namespace
 
 bool ReadClientRecord(int32_t n) {
   const bool live = TryReadRecord(kClientFile, n, gClientRec) && gClientRec.nummer >= 0;
@@ -36,9 +53,38 @@ std::string ClientAbbreviation(const ClientRecord& client) {
   return Trim(LastPathPart(client.directory));
 }
 
+bool IsPlainName(std::string_view abbreviation) {
+  return !abbreviation.empty() && !abbreviation.starts_with('.') &&
+         abbreviation.find_first_of("\\/:*?\"<>|\t") == abbreviation.npos;
+}
+
+std::string OwnClientDirectory(const ClientRecord& client) {
+  return JoinPath(gDataRootDir, ClientAbbreviation(client));
+}
+
 std::string ClientDirectory(const ClientRecord& client) {
   const std::string stored = Trim(client.directory);
-  return HoldsFiles(stored) ? stored : JoinPath(gProgramDir, LastPathPart(stored));
+  return HoldsFiles(stored) ? stored : OwnClientDirectory(client);
+}
+
+bool IsClientDirectoryInUse(std::string_view directory, int32_t except) {
+  bool used = false;
+  const bool read = Succeeds([&] {
+    ForEachRecord<ClientRecord>(kClientFile, [&](int32_t n, const ClientRecord& client) {
+      used |= n != except && client.nummer >= 0 &&
+              (IsSameDirectory(directory, ClientDirectory(client)) ||
+               IsSameDirectory(directory, OwnClientDirectory(client)));
+    });
+  });
+  return used || !read;
+}
+
+std::string DirectoryOwnedBy(int32_t n, const ClientRecord& client) {
+  const std::string own = OwnClientDirectory(client);
+  const bool owned = IsPlainName(ClientAbbreviation(client)) && !IsLink(own) &&
+                     IsSameDirectory(own, ClientDirectory(client)) &&
+                     !IsClientDirectoryInUse(own, n);
+  return owned ? own : std::string();
 }
 
 }  // namespace kob

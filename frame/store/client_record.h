@@ -33,8 +33,23 @@ int32_t FirstFreeClientRecord();
 // The last part of its directory, by which the user knows the client.
 std::string ClientAbbreviation(const ClientRecord& client);
 
-// The stored directory; when that holds no files, because the program has moved, the one of that
-// name in the program directory.
+// Whether an abbreviation can name a directory of its own below the data root.
+bool IsPlainName(std::string_view abbreviation);
+
+// The directory that belongs to the client: the data root plus its abbreviation. New books are
+// made there.
+std::string OwnClientDirectory(const ClientRecord& client);
+
+// The stored directory; when that holds no files, because the program has moved, its own one.
 std::string ClientDirectory(const ClientRecord& client);
+
+// Whether a live client other than record `except` keeps its books in `directory`, or would look
+// for them there. Names are compared without regard to case, so a missing directory counts too.
+// Needs the client file open; when that cannot be read, every directory is in use.
+bool IsClientDirectoryInUse(std::string_view directory, int32_t except = kNoRecord);
+
+// The directory whose files may go with client n: its own one, when that is where its books are,
+// is no link, and is no other live client's. Empty when there is none.
+std::string DirectoryOwnedBy(int32_t n, const ClientRecord& client);
 
 }  // namespace kob

@@ -1,4 +1,7 @@
+#include <map>
+
 #include "frame/app/commands.h"
+#include "frame/store/client_record.h"
 #include "tests/support/books.h"
 
 namespace kob {
@@ -56,6 +59,98 @@ TEST_F(ClientData, TheChartStaysWhenTheBookingsCannotBeDeleted) {
   Play([] { EXPECT_FALSE(CommandDispatcher(MenuIndex::kDeleteData)); },
        {Alt('k'), Alt('l'), Click("Ja"), Click("Ja"), Click("Ja")});
   EXPECT_TRUE(exists(clientDir / kAccountFileName));
+}
+
+// Clients beside the current one, and the user's own files beside their books.
+class Clients : public BooksTest {
+ protected:
+  static constexpr ControlId kList = 100, kAbbreviation = 100;
+  static constexpr std::string_view kLetter = "Sehr geehrte Damen und Herren";
+
+  void PutClients(const std::vector<std::string>& directories) const {
+    std::vector<ClientRecord> clients;
+    for (const std::string& directory : directories) {
+      ClientRecord& client = clients.emplace_back(HostRecords<ClientRecord>(clientFile)[0]);
+      client.nummer = static_cast<int32_t>(clients.size() - 1);
+      client.directory = directory;
+    }
+    PutHostRecords(clientFile, clients);
+  }
+
+  static void Manage(std::vector<Step> steps) {
+    steps.push_back(Press(Key::kEscape));
+    Play(FromMenu(MenuIndex::kClients), steps);
+  }
+
+  // Every file below `folder`, with its bytes.
+  static std::map<std::string, std::string> Contents(const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const std::string& file : FilesBelow(folder)) contents[file] = HostBytes(folder / file);
+    return contents;
+  }
+
+  const fs::path clientFile = programDir / kClientFileName;
+};
+
+TEST_F(Clients, DeletingKeepsAFolderThatIsNotTheClientsAlone) {
+  const fs::path letters = home / "Dokumente", link = programDir / "ZWEI";
+  const std::pair<const char*, fs::path> cases[] = {
+      {"C:\\Dokumente", letters},
+      {"C:\\ALT\\KOB_EA\\ZWEI", home / "ALT/KOB_EA/ZWEI"},  // another installation's books
+      {"C:\\KOB_EA\\ZWEI", link},                           // a link to the letters
+      {"C:\\KOB_EA\\firma", clientDir},                     // the first client's books
+  };
+  for (const auto& [stored, books] : cases) {
+    fs::remove_all(home / "ALT");
+    fs::remove(link);
+    if (books == link) fs::create_directory_symlink(letters, link);
+    PutHostBytes(books / "BUCHUNG.KDT", "books");
+    PutHostBytes(books / "Brief.txt", kLetter);
+    PutClients({"C:\\KOB_EA\\FIRMA", stored});
+    const auto before = Contents(books);
+    Manage({Choose(kList, 1), Alt('l'), Answer("Datensatz l", "Ja"), Answer(stored, "OK")});
+    EXPECT_EQ(Contents(books), before) << stored;
+    EXPECT_EQ(books == link, fs::is_symlink(link)) << stored;
+    EXPECT_EQ(HostRecords<ClientRecord>(clientFile).at(1).nummer, kFreeKey) << stored;
+  }
+}
+
+TEST_F(Clients, DeletingTakesTheClientsOwnFolderAndNothingBeside) {
+  PutHostBytes(programDir / "Brief.txt", kLetter);
+  PutHostBytes(home / "ALT/Brief.txt", kLetter);
+  PutHostBytes(clientDir / "BUCHUNG.KDT", "the first client's books");
+  // It may name its own folder, or one elsewhere that is gone.
+  for (const char* stored : {"C:\\KOB_EA\\ZWEI", "C:\\ALT\\ZWEI"}) {
+    PutHostBytes(programDir / "ZWEI/BUCHUNG.KDT", "books");
+    PutClients({"C:\\KOB_EA\\FIRMA", stored});
+    Manage({Choose(kList, 1), Alt('l'), Answer("Datensatz l", "Ja"), Answer("schon Daten", "Ja")});
+    EXPECT_FALSE(fs::exists(programDir / "ZWEI")) << stored;
+    EXPECT_EQ(HostRecords<ClientRecord>(clientFile).at(1).nummer, kFreeKey) << stored;
+  }
+  EXPECT_EQ(HostBytes(clientDir / "BUCHUNG.KDT"), "the first client's books");
+  EXPECT_EQ(HostBytes(programDir / "Brief.txt"), kLetter);
+  EXPECT_EQ(HostBytes(home / "ALT/Brief.txt"), kLetter);
+}
+
+TEST_F(Clients, ANewClientTakesNoFolderThatALiveOneUses) {
+  PutHostBytes(home / "ALT/DREI/BUCHUNG.KDT", "books");
+  PutHostBytes(home / "ALT/DREI/Brief.txt", kLetter);
+  // The second's folder is missing; the third's books are elsewhere, and would be looked for under
+  // its name here once they are gone.
+  PutClients({"C:\\KOB_EA\\FIRMA", "C:\\KOB_EA\\ZWEI", "C:\\ALT\\DREI"});
+  const auto before = Contents(home / "ALT");
+  std::vector<Step> steps = {Click("Neu")};
+  for (const char* name : {"zwei", "Drei", "FIRMA"}) {
+    steps.insert(steps.end(),
+                 {Fill(kAbbreviation, name), Type("\n"), Answer("schon vorhanden", "Abbruch")});
+  }
+  steps.push_back(Press(Key::kEscape));
+  Manage(steps);
+  EXPECT_EQ(HostRecords<ClientRecord>(clientFile).size(), 3u);
+  EXPECT_FALSE(fs::exists(programDir / "ZWEI"));
+  EXPECT_EQ(Contents(home / "ALT"), before);
+  Manage({Click("Neu"), Fill(kAbbreviation, "VIER"), Type("\n")});
+  EXPECT_EQ(HostRecords<ClientRecord>(clientFile).size(), 4u);
 }
 
 }  // namespace

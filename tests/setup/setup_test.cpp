@@ -100,6 +100,7 @@ class Installer : public SetupTest {
   const Step install = Click("Installieren");
   const Step succeeded = Answer("erfolgreich", "Weiter");
   const Step failed = Answer("Platte voll", "Weiter");
+  const Step refused = Answer("andere Dateien", "Weiter");
 };
 
 TEST_F(Installer, ReadsTheTypedTarget) {
@@ -132,11 +133,38 @@ TEST_F(Installer, KeepsBooksAndFormsButReplacesThePrograms) {
 TEST_F(Installer, StaysAfterAnUnusableTargetAndHarmsNothing) {
   PutHostBytes(home / "DATEI", "");
   const auto before = FilesBelow(home);
-  for (const char* target : {"C:\\DATEI\\KOB_EA", "Q:\\KOB_EA", "/proc", "c:\\disk"}) {
-    Run({Fill(kTargetEdit, target), install, failed, Click("Abbruch")});
+  const std::pair<const char*, Step> cases[] = {{"C:\\DATEI\\KOB_EA", failed},
+                                                {"Q:\\KOB_EA", failed},
+                                                {"/proc", refused},
+                                                {"c:\\disk", refused}};
+  for (const auto& [target, alert] : cases) {
+    Run({Fill(kTargetEdit, target), install, alert, Click("Abbruch")});
   }
   EXPECT_EQ(FilesBelow(home), before);
   EXPECT_THAT(commands, IsEmpty());
+}
+
+TEST_F(Installer, TakesNoFolderWithTheUsersFilesForTheUninstallerToEmpty) {
+  const std::string letter = "Sehr geehrte Damen und Herren";
+  PutHostBytes(home / "Dokumente/Brief.txt", letter);
+  PutHostBytes(home / "Projekte/Steuer/Brief.txt", letter);
+  PutHostBytes(home / "Leer/.directory", letter);
+  const auto before = FilesBelow(home);
+  for (const char* target : {"C:\\Dokumente", "C:\\Projekte\\"}) {
+    Run({Fill(kTargetEdit, target), install, Answer(TargetDirectory(target), "Weiter"),
+         Click("Abbruch")});
+    Play([&] { UninstallerMain(TargetDirectory(target)); },
+         {Click("Löschen"_ansi), Click("Löschen"_ansi),
+          Answer("kein Programmverzeichnis", "Weiter")});
+  }
+  EXPECT_EQ(FilesBelow(home), before);
+  EXPECT_THAT(commands, IsEmpty());
+  for (const char* file : {"Dokumente/Brief.txt", "Projekte/Steuer/Brief.txt", "Leer/.directory"}) {
+    EXPECT_EQ(HostBytes(home / file), letter) << file;
+  }
+  // Hidden files are the uninstaller's to leave, so a folder of them alone counts as empty.
+  Run({Fill(kTargetEdit, "C:\\Leer"), install, succeeded});
+  EXPECT_EQ(HostBytes(home / "Leer/KOB_EA.EXE"), "new");
 }
 
 TEST_F(Installer, CanBeTriedAgainAfterAMissingFileOrAFullDisk) {
@@ -167,13 +195,14 @@ class Uninstaller : public SetupTest {
 TEST_F(Uninstaller, DeletesAnyNumberOfFilesButFollowsNoLink) {
   for (int i = 0; i < 1100; ++i) PutHostBytes(programDir / "VIELE" / std::to_string(i), "");
   for (int i = 0; i < 110; ++i) PutHostBytes(programDir / std::to_string(i) / "BUCHUNG.KDT", "");
-  PutHostBytes(home / "Briefe/Brief", "");
+  PutHostBytes(home / "Briefe/Brief", "Sehr geehrte Damen und Herren");
   fs::create_directory_symlink(home / "Briefe", programDir / "ORDNER");
   fs::create_directory_symlink(home / "Briefe", programDir / "FIRMA/ORDNER");
   fs::create_symlink(home / "Briefe/Brief", programDir / "DATEI");
   Run({remove, remove, Answer("Programmgruppe", "Ja"), Answer("erfolgreich", "Weiter")});
   EXPECT_FALSE(fs::exists(programDir));
   EXPECT_THAT(FilesBelow(home), ElementsAre("Briefe/Brief"));
+  EXPECT_EQ(HostBytes(home / "Briefe/Brief"), "Sehr geehrte Damen und Herren");
   EXPECT_EQ(commands.size(), 1);
 }
 
