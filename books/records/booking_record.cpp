@@ -13,14 +13,14 @@ SaveResult Ending(SaveResult result) {
   return result;
 }
 
-// An import can bring an account number twice; merely passing a booking must not move it.
-int32_t TypedAccount() {
+int32_t FindBookingAccount(std::string_view number) {
+  return FindAccountByNumber(number, AccountChoiceMode::kBookingAccounts);
+}
+
+bool IsBookingAccount(int32_t n) {
   AccountRecord account;
-  const bool unchanged = TryReadRecord(kAccountFile, gBookingRec.konto, account) &&
-                         FitsMode(account, AccountChoiceMode::kBookingAccounts) &&
-                         std::to_string(account.nummer) == gAccountText;
-  return unchanged ? gBookingRec.konto
-                   : FindAccountByNumber(gAccountText, AccountChoiceMode::kBookingAccounts);
+  return TryReadRecord(kAccountFile, n, account) &&
+         FitsMode(account, AccountChoiceMode::kBookingAccounts);
 }
 
 }  // namespace
@@ -58,8 +58,10 @@ SaveResult SaveBookingRecord(int32_t n, CounterSave counterSave) {
 }
 
 SaveResult StoreBookingFromDialog(int32_t n) {
-  gBookingRec.konto = TypedAccount();
-  if (gBookingRec.konto < 0) {
+  // An import can bring an account number twice: the one that the booking has stays.
+  gBookingRec.konto =
+      TypedAccount(gBookingRec.konto, gAccountText, AccountNumberText, FindBookingAccount);
+  if (!IsBookingAccount(gBookingRec.konto)) {
     Tell(Message::kNoSuchAccount);
     return Ending(SaveResult::kNoSuchAccount);
   }

@@ -23,9 +23,11 @@ struct Section {
   explicit Section(std::string_view title)
       : text(Line(title) + Line(CutAndFill("", '-', title.size())) + Line()) {}
 
+  // The line shows what the sum adds: a share of a sum can lie halfway between two cents.
   void Add(std::string_view label, double amount) {
-    text += AmountLine(label, amount);
-    sum += RoundAmount(amount);
+    const double rounded = RoundAmount(amount);
+    text += AmountLine(label, rounded);
+    sum += rounded;
   }
 
   std::string text;
@@ -76,6 +78,9 @@ struct Statement {
   }
 };
 
+// VAT that cancels its net amount leaves a gross sum of 0, and still counts.
+bool IsEmpty(const Sums& sums) { return sums.vat == 0 && sums.net == 0 && sums.gross == 0; }
+
 std::string Heading(const ClientRecord& client) {
   std::string text = Line(std::string(20, ' ') + "Gewinnermittlung") +
                      Line(std::string(20, ' ') + "================") + Line() +
@@ -102,9 +107,9 @@ std::vector<ProfitTotalsRecord> ProfitTotals(const AccountTotals& totals) {
 std::string ProfitStatementText(const AccountTotals& totals, const ClientRecord& client) {
   Statement statement;
   for (const AccountTotal& total : totals.chart) {
-    if (total.sums.gross != 0) statement.AddAccount(total.account, total.sums);
+    if (!IsEmpty(total.sums)) statement.AddAccount(total.account, total.sums);
   }
-  if (totals.unknown.gross != 0) statement.AddExpense("unbekannt", totals.unknown);
+  if (!IsEmpty(totals.unknown)) statement.AddExpense("unbekannt", totals.unknown);
 
   statement.SettleVat();
   Section& income = statement.income;

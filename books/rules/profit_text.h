@@ -15,7 +15,7 @@ namespace kob {
 // What "GuVRech.KDT" keeps of the totals: one record an account of the chart.
 std::vector<ProfitTotalsRecord> ProfitTotals(const AccountTotals& totals);
 
-// Lists every account whose gross total is not 0, in the order of the chart. The bookings whose
+// Lists every account with a total that is not 0, in the order of the chart. The bookings whose
 // account is not in the chart are one expense, "unbekannt".
 std::string ProfitStatementText(const AccountTotals& totals, const ClientRecord& client);
 

@@ -7,6 +7,7 @@
 #include "frame/base/restore.h"
 #include "frame/ui/account_choice.h"
 #include "frame/ui/button_rows.h"
+#include "frame/ui/dialog.h"
 #include "frame/ui/painting.h"
 #include "output/lists/list_view.h"
 
@@ -162,7 +163,8 @@ bool AddBookingControls() {
 }
 
 void ShowBookingAccount() {
-  gAccountText = ReadAccountRecord(gBookingRec.konto) ? std::to_string(gAccountRec.nummer) : "";
+  gAccountText = AccountNumberText(gBookingRec.konto);
+  ReadAccountRecord(gBookingRec.konto);
   gVatRateText = VatRateText(gAccountRec.mwst);
 }
 
@@ -171,7 +173,8 @@ InputExit BookingFieldInput() {
   Mask mask{BookingFields(), PaintBookingWindow};
   for (;;) {
     const InputExit exit = EditMask(mask);
-    gBookingRec.geldkonto = SelectedAccount(AccountChoiceMode::kMoneyAccounts, kMoneyAccountBox);
+    gBookingRec.geldkonto = TypedAccount(gBookingRec.geldkonto, SelectedOrFirst(kMoneyAccountBox),
+                                         MoneyAccountChoiceIndex, MoneyAccountOfEntry);
     if (exit.code != InputExitCode::kControl || exit.detail < kMoneyAccountBox) return exit;
     if (exit.detail != kAccountPickerButton) continue;
     if (const int32_t picked = AccountPicker(); picked != kNoRecord) TakeAccountRecord(picked);

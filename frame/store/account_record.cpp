@@ -3,9 +3,16 @@
 #include "frame/base/numbers.h"
 
 namespace kob {
+namespace {
+
+bool ReadLiveAccount(int32_t n, AccountRecord& account) {
+  return TryReadRecord(kAccountFile, n, account) && account.nummer != kFreeKey;
+}
+
+}  // namespace
 
 bool ReadAccountRecord(int32_t n) {
-  const bool live = TryReadRecord(kAccountFile, n, gAccountRec) && gAccountRec.nummer != kFreeKey;
+  const bool live = ReadLiveAccount(n, gAccountRec);
   if (!live) BlankAccountRecord();
   return live;
 }
@@ -49,6 +56,11 @@ int32_t FindAccountByNumber(std::string_view text, AccountChoiceMode mode) {
     if (account.nummer == number && FitsMode(account, mode)) return n;
   }
   return kNoRecord;
+}
+
+std::string AccountNumberText(int32_t record) {
+  AccountRecord account;
+  return ReadLiveAccount(record, account) ? std::to_string(account.nummer) : "";
 }
 
 }  // namespace kob

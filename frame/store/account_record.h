@@ -49,4 +49,16 @@ bool FitsMode(const AccountRecord& account, AccountChoiceMode mode);  // never a
 // alone.
 int32_t FindAccountByNumber(std::string_view text, AccountChoiceMode mode);
 
+// The number of a live account as the booking mask shows it, else the empty text. Leaves
+// gAccountRec alone.
+std::string AccountNumberText(int32_t record);
+
+// The account that a mask leaves in a record. Merely passing the record must not change it, not
+// even when the mask cannot offer the stored account (a record of another kind, past the chart's
+// end): while the mask still shows what `showing` makes of the stored account, that stays, and only
+// what the user changed is looked up.
+int32_t TypedAccount(int32_t stored, const auto& shown, auto showing, auto lookUp) {
+  return shown == showing(stored) ? stored : lookUp(shown);
+}
+
 }  // namespace kob

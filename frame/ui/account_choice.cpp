@@ -80,11 +80,13 @@ int32_t AccountChoiceRecord(AccountChoiceMode mode, int index) {
 }
 
 int32_t SelectedAccount(AccountChoiceMode mode, ControlId box) {
-  return AccountChoiceRecord(mode, SelectedOrFirst(box) - (mode == kMoneyAccounts ? 1 : 0));
+  return mode == kMoneyAccounts ? MoneyAccountOfEntry(SelectedOrFirst(box))
+                                : AccountChoiceRecord(mode, SelectedOrFirst(box));
 }
 
 int AccountChoiceIndex(int32_t record) { return LineOf(kBookingAccounts, record); }
 int MoneyAccountChoiceIndex(int32_t record) { return LineOf(kMoneyAccounts, record) + 1; }
+int32_t MoneyAccountOfEntry(int index) { return AccountChoiceRecord(kMoneyAccounts, index - 1); }
 
 void DeleteAccountChoiceList() { DeleteFile(TempFilePath(FileName(kAll))); }
 

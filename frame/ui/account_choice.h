@@ -18,8 +18,10 @@ int32_t AccountChoiceRecord(AccountChoiceMode mode, int index);
 int32_t SelectedAccount(AccountChoiceMode mode, ControlId box);
 
 int AccountChoiceIndex(int32_t record);  // the entry of a booking account, or kNoSelection
-int MoneyAccountChoiceIndex(
-    int32_t record);  // the entry of a money account, or that of "unbekannt"
+
+// The entry of a money account, or that of "unbekannt"; and back, kNoRecord for "unbekannt".
+int MoneyAccountChoiceIndex(int32_t record);
+int32_t MoneyAccountOfEntry(int index);
 
 void DeleteAccountChoiceList();
 

@@ -63,6 +63,23 @@ TEST_F(BookingEditor, TheMoneyAccountShownIsTheOneStored) {
               ElementsAre("1 01.03.1996 2/1 100+15=115 Text", "2 01.03.1996 2/0 100+15=115 Text"));
 }
 
+// Moving on stores only what the user changed: an account that the mask cannot offer stays.
+TEST_F(BookingEditor, PassingABookingKeepsAnAccountThatTheMaskCannotOffer) {
+  gChartSortOrder = AccountSortOrder::kByNumber;
+  constexpr int32_t kPastTheChart = 99;
+  PutBookings({Booking(1, "01.03.1996", kSales, 100, 15, "Text", kSales),
+               Booking(2, "01.03.1996", kSales, 100, 15, "Text", kPastTheChart),
+               Booking(3, "01.03.1996", kSales, 100, 15, "Text", kPastTheChart),
+               Booking(4, "01.03.1996", kBank, 100, 15, "Text", kBank)});
+  const Step unknown = [] { EXPECT_EQ(ControlText(kMoneyAccountBox), "unbekannt"); };
+  Edit({Press(Key::kF2), unknown, Press(Key::kF5), unknown, Press(Key::kF5), unknown,
+        Choose(kMoneyAccountBox, 1), Press(Key::kF5), ExpectText("1200"), Press(Key::kF5),
+        Answer("existiert nicht", "Abbruch"), ExpectRecord(4)});
+  EXPECT_THAT(StoredBookings(),
+              ElementsAre("1 01.03.1996 2/2 100+15=115 Text", "2 01.03.1996 2/99 100+15=115 Text",
+                          "3 01.03.1996 2/0 100+15=115 Text", "4 01.03.1996 1/1 100+15=115 Text"));
+}
+
 TEST_F(BookingEditor, ChangingAmountsAsksAndMovingOnStores) {
   PutBookings({Booking(1, "01.01.1996", kSales, 100, 15), Booking(2, "01.01.1996", kSales, 100, 15),
                Booking(3, "01.01.1996", kSales, 0.125, 0)});

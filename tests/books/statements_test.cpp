@@ -30,14 +30,27 @@ std::vector<std::string> TotalsOf(const std::filesystem::path& file) {
   return lines;
 }
 
+// The first figure behind the label, where the label first stands from `after` on.
+std::string FigureOn(const std::string& text, std::string_view label, std::string_view after = "") {
+  const size_t at = text.find(label, text.find(after));
+  if (at == text.npos) return "";
+  const size_t figure = text.find_first_not_of(' ', at + label.size());
+  return text.substr(figure, text.find_first_of(" \r\n", figure) - figure);
+}
+
 // A small year, worked out by hand: 15 and 7 percent, a car with a private share of a fifth, an
 // asset account, a deleted booking, a first quarter that pays VAT and a second that gets it back.
+// Postage whose VAT cancels its net amount leaves a gross sum of 0 and still counts. The private
+// shares of the building lie halfway between two cents and go to the even one, 8250.00 and 1319.00.
 class Statements : public BooksTest {
  protected:
   Statements() {
     auto chart = TestChart();
     chart.push_back(Account(4500, "Kfz-Kosten", kExpenseAccount, 0));
     chart.back().privat = 0.2;
+    chart.push_back(Account(4910, "Porto", kExpenseAccount, 1));
+    chart.push_back(Account(4920, "Gebäudekosten"_ansi, kExpenseAccount, 0));
+    chart.back().privat = 0.25;
     PutHostRecords(clientDir / kAccountFileName, chart);
     PutBookings({Booking(1, "10.01.1996", kSales, 1000, 150),
                  Booking(2, "20.02.1996", kReducedSales, 200, 14),
@@ -45,8 +58,9 @@ class Statements : public BooksTest {
                  Booking(3, "05.03.1996", kGoods, 400, 60), Booking(4, "15.03.1996", kCar, 100, 15),
                  Booking(5, "10.04.1996", kSales, 100, 15),
                  Booking(6, "12.05.1996", kDepreciation, 1000, 150),
-                 Booking(7, "20.06.1996", kRent, 300, 0),
-                 Booking(8, "15.12.1995", kSales, 50, 7.5)});
+                 Booking(7, "20.06.1996", kRent, 300, 0), Booking(8, "15.12.1995", kSales, 50, 7.5),
+                 Booking(9, "20.03.1996", kPostage, 10, -10),
+                 Booking(10, "02.09.1996", kBuilding, 33000.02, 5276.02)});
   }
 
   // What the window of the command shows for the period chosen with `kind`.
@@ -64,7 +78,7 @@ class Statements : public BooksTest {
     return shown;
   }
 
-  static constexpr int32_t kCar = kDepreciation + 1;
+  static constexpr int32_t kCar = kDepreciation + 1, kPostage = kCar + 1, kBuilding = kCar + 2;
   const std::filesystem::path totalsFile = clientDir / "GuVRech.KDT";
 };
 
@@ -80,28 +94,52 @@ TEST_F(Statements, TheVatReturnAndTheIncomeExpenseStatementOfTheYear) {
       "Summe       179.00        1300.00        1479.00\n"
       "Ausgaben (Einkauf)\n"
       "MwSt Netto Brutto\n"
-      "   15 %       225.00        1500.00        1725.00\n"
-      "    7 %         0.00           0.00           0.00\n"
+      "   15 %      5501.02       34500.02       40001.04\n"
+      "    7 %       -10.00          10.00           0.00\n"
       "    0 %         0.00         300.00         300.00\n"
       "    0 %         0.00           0.00           0.00\n"
       "    0 %         0.00           0.00           0.00\n"
-      "Summe       225.00        1800.00        2025.00\n";
+      "Summe      5491.02       34810.02       40301.04\n";
   EXPECT_EQ(Shown(MenuIndex::kVatReturn, 'j'),
-            table + "zu Zahlen       -46.00        -500.00        -546.00");
+            table + "zu Zahlen     -5312.02      -33510.02      -38822.04");
   EXPECT_EQ(Shown(MenuIndex::kIncomeExpense, 'j'),
-            table + "Überschuß       -46.00        -500.00        -546.00"_ansi);
+            table + "Überschuß     -5312.02      -33510.02      -38822.04"_ansi);
   EXPECT_EQ(gTaxTable[kIncomeSumRow][kVatColumn], 179);
 }
 
 TEST_F(Statements, TheQuartersPayAndGetBack) {
   EXPECT_THAT(Shown(MenuIndex::kVatReturn, 'q', "01.03.1996"),
-              HasSubstr("Summe        75.00         500.00         575.00\n"
-                        "zu Zahlen        89.00         700.00         789.00"));
+              HasSubstr("Summe        65.00         510.00         575.00\n"
+                        "zu Zahlen        99.00         690.00         789.00"));
   EXPECT_THAT(Shown(MenuIndex::kIncomeExpense, 'q', "30.06.1996"),
               HasSubstr("Summe       150.00        1300.00        1450.00\n"
                         "Überschuß      -135.00       -1200.00       -1335.00"_ansi));
   EXPECT_THAT(Shown(MenuIndex::kIncomeExpense, 'm', "30.12.1995"),
               HasSubstr("Überschuß         7.50          50.00          57.50"_ansi));
+}
+
+// What the VAT return of a period collects, pays and leaves due, the profit statement of the same
+// period says too: for the year that gets VAT back and for a quarter that pays it.
+TEST_F(Statements, TheVatReturnAndTheProfitStatementAgreeOnTheVat) {
+  struct Case {
+    char kind;
+    const char *date, *collected, *input, *due;
+    std::string_view settled;
+  };
+  for (const Case& c : {Case{'j', "15.05.1996", "179.00", "5491.02", "-5312.02",
+                             "Mehrwertsteuererstattung vom Finanzamt:"},
+                        Case{'q', "01.03.1996", "164.00", "65.00", "99.00",
+                             "gezahlte Umsatzsteuer ans Finanzamt:"}}) {
+    SCOPED_TRACE(c.date);
+    const std::string vatReturn = Shown(MenuIndex::kVatReturn, c.kind, c.date);
+    EXPECT_EQ(FigureOn(vatReturn, "Summe"), c.collected);
+    EXPECT_EQ(FigureOn(vatReturn, "Summe", "Ausgaben"), c.input);
+    EXPECT_EQ(FigureOn(vatReturn, "zu Zahlen"), c.due);
+    const std::string profit = Shown(MenuIndex::kProfitStatement, c.kind, c.date);
+    EXPECT_EQ(FigureOn(profit, "Umsatzsteuer (aus Einnahmen):"), c.collected);
+    EXPECT_EQ(FigureOn(profit, "Vorsteuer (aus Einkauf):"), c.input);
+    EXPECT_EQ(FigureOn(profit, c.settled), std::string_view(c.due).substr(c.due[0] == '-'));
+  }
 }
 
 TEST_F(Statements, TheProfitStatementOfTheYearLineForLine) {
@@ -123,15 +161,17 @@ TEST_F(Statements, TheProfitStatementOfTheYearLineForLine) {
       "",
       "Umsatzsteuer (aus Einnahmen):                179.00",
       "",
-      "Mehrwertsteuererstattung vom Finanzamt:       46.00",
+      "Mehrwertsteuererstattung vom Finanzamt:     5312.02",
       "",
       "Eigenverbrauch (Privatanteil):",
       "------------------------------",
       "",
       "Kfz-Kosten Anteil 20%                         20.00",
       "Umsatzsteuer 15%                               3.00",
+      "Gebäudekosten Anteil 25%                    8250.00"_ansi,
+      "Umsatzsteuer 15%                            1319.00",
       "",
-      "Summe der Betriebseinnahmen:                1548.00",
+      "Summe der Betriebseinnahmen:               16383.02",
       "===================================================",
       "",
       "",
@@ -142,43 +182,46 @@ TEST_F(Statements, TheProfitStatementOfTheYearLineForLine) {
       "Miete                                        300.00",
       "Abschreibung                                1000.00",
       "Kfz-Kosten                                   100.00",
+      "Porto                                         10.00",
+      "Gebäudekosten                              33000.02"_ansi,
       "",
-      "Vorsteuer (aus Einkauf):                     225.00",
+      "Vorsteuer (aus Einkauf):                    5491.02",
       "",
-      "Summe der Betriebsausgaben:                 2025.00",
+      "Summe der Betriebsausgaben:                40301.04",
       "===================================================",
       "",
-      "Überschuß (Gewinn):                         -477.00"_ansi,
+      "Überschuß (Gewinn):                       -23918.02"_ansi,
       "===================================================",
       "",
       "",
-      "Noch abzuführende Umsatzsteuer:                3.00"_ansi,
+      "Noch abzuführende Umsatzsteuer:             1322.00"_ansi,
       "---------------------------------------------------",
   };
   // Records past the chart belong to no account and stay as they were.
   ProfitTotalsRecord old;
   old.mwst = 1, old.netto = 2, old.brutto = 3;
-  PutHostRecords(totalsFile, std::vector<ProfitTotalsRecord>(10, old));
+  PutHostRecords(totalsFile, std::vector<ProfitTotalsRecord>(12, old));
   gTaxTable[0][0] = 1;
   EXPECT_EQ(Shown(MenuIndex::kProfitStatement, 'j'), Lines(text));
   EXPECT_EQ(gTaxTable, TaxTable{});
   EXPECT_EQ(TotalsOf(totalsFile),
-            (std::vector<std::string>{"0.00 0.00 0.00", "0.00 0.00 0.00", "165.00 1100.00 1265.00",
-                                      "14.00 200.00 214.00", "60.00 400.00 460.00",
-                                      "0.00 300.00 300.00", "150.00 1000.00 1150.00",
-                                      "15.00 100.00 115.00", "1.00 2.00 3.00", "1.00 2.00 3.00"}));
+            (std::vector<std::string>{
+                "0.00 0.00 0.00", "0.00 0.00 0.00", "165.00 1100.00 1265.00", "14.00 200.00 214.00",
+                "60.00 400.00 460.00", "0.00 300.00 300.00", "150.00 1000.00 1150.00",
+                "15.00 100.00 115.00", "-10.00 10.00 0.00", "5276.02 33000.02 38276.04",
+                "1.00 2.00 3.00", "1.00 2.00 3.00"}));
 }
 
 TEST_F(Statements, AQuarterThatPaysVatShowsThePayment) {
   const std::string text = Shown(MenuIndex::kProfitStatement, 'q', "01.02.1996");
   for (const char* line :
        {"Umsatzsteuer (aus Einnahmen):                164.00\r\n\r\nEigenverbrauch",
-        "Vorsteuer (aus Einkauf):                      75.00\r\n\r\n"
-        "gezahlte Umsatzsteuer ans Finanzamt:          89.00\r\n",
+        "Vorsteuer (aus Einkauf):                      65.00\r\n\r\n"
+        "gezahlte Umsatzsteuer ans Finanzamt:          99.00\r\n",
         "Summe der Betriebseinnahmen:                1387.00",
         "Summe der Betriebsausgaben:"
-        "                  664.00",
-        "Überschuß (Gewinn):                          723.00"_ansi}) {
+        "                  674.00",
+        "Überschuß (Gewinn):                          713.00"_ansi}) {
     EXPECT_THAT(text, HasSubstr(line));
   }
   EXPECT_THAT(text, Not(HasSubstr("Mehrwertsteuererstattung")));
@@ -230,7 +273,12 @@ TEST_F(Statements, TheProfitStatementPrintsWhatTheFieldHolds) {
   const auto lines = PdfLines(pdf);
   EXPECT_THAT(lines, Contains("Entwurf ADH Gewinnermittlung"));
   EXPECT_THAT(lines, Contains("Müller {DATUM} & Söhne"_ansi));
-  EXPECT_THAT(lines, Contains("Überschuß (Gewinn): -477.00"_ansi));
+  for (const char* line :
+       {"Porto 10.00", "Gebäudekosten Anteil 25% 8250.00"_ansi, "Umsatzsteuer 15% 1319.00",
+        "Summe der Betriebseinnahmen: 16383.02", "Vorsteuer (aus Einkauf): 5491.02",
+        "Überschuß (Gewinn): -23918.02"_ansi, "Noch abzuführende Umsatzsteuer: 1322.00"_ansi}) {
+    EXPECT_THAT(lines, Contains(line));
+  }
   EXPECT_FALSE(exists(programDir / "FormLst.FOR"));
 }
 
@@ -245,8 +293,9 @@ TEST_F(Statements, TheKeysOfTheTaxStatements) {
   for (const char* line :
        {"Umsatzsteuer-Voranmeldung", "zum Steuersatz von 15 % 1100.00 165.00",
         "zum Steuersatz von 7 % 200.00 14.00", "Summe der Umsätze 1300.00 179.00"_ansi,
-        "zum Steuersatz von 15 % 1500.00 225.00", "Summe der Vorsteuer 1800.00 225.00",
-        "Verbleibende Vorauszahlung -46.00", "Müller & Söhne"_ansi}) {
+        "zum Steuersatz von 15 % 34500.02 5501.02", "zum Steuersatz von 7 % 10.00 -10.00",
+        "Summe der Vorsteuer 34810.02 5491.02", "Verbleibende Vorauszahlung -5312.02",
+        "Müller & Söhne"_ansi}) {
     EXPECT_THAT(lines, Contains(line));
   }
 
@@ -258,7 +307,7 @@ TEST_F(Statements, TheKeysOfTheTaxStatements) {
   const std::filesystem::path other = home / "Einnahmen.pdf";
   Play(FromMenu(MenuIndex::kIncomeExpense),
        {Alt('j'), Click("OK"), Click("Ausdrucken"), PrintToPdf(other)});
-  EXPECT_THAT(PdfLines(other), Contains("Überschuss -500.00 -46.00 -546.00"_ansi));
+  EXPECT_THAT(PdfLines(other), Contains("Überschuss -33510.02 -5312.02 -38822.04"_ansi));
 }
 
 // The statement forms fill every name they hold; the cash book's also lists the bookings.
@@ -294,7 +343,7 @@ TEST_F(Statements, TheProfitTextAtItsEdges) {
       {Account(4101, "Auch ein Konto mit langem Namen", kExpenseAccount), {0, 10, 10}});
   totals.chart.back().account.privat = 0.125;
   const std::string text = ProfitStatementText(totals, gClientRec);
-  EXPECT_THAT(text, Not(HasSubstr("sehr langen")));
+  EXPECT_THAT(text, HasSubstr("\r\nEin Konto mit einem sehr langen               -1.00\r\n"));
   EXPECT_THAT(text, HasSubstr("\r\nAuch ein Konto mit langem Namen               10.00\r\n"));
   EXPECT_THAT(
       text, HasSubstr("\r\nAuch ein Konto mit langem Namen Anteil 12.5%                1.25\r\n"));
@@ -319,13 +368,6 @@ std::string CentsText(int64_t cents) {
 int64_t FifthOf(int64_t cents) {
   const int64_t tenths = 2 * cents;
   return (tenths >= 0 ? tenths + 5 : tenths - 5) / 10;
-}
-
-std::string FigureOn(const std::string& text, std::string_view label) {
-  const size_t at = text.find(label);
-  return at == text.npos
-             ? ""
-             : Trim(text.substr(at + label.size(), text.find('\r', at) - at - label.size()));
 }
 
 // Thousands of bookings, summed once more in whole cents, for a year, a quarter, a month and a day.
@@ -354,6 +396,10 @@ TEST_F(Statements, GeneratedBooksAgreeToTheCent) {
                                g.net / 100.0, g.vat / 100.0));
   }
   PutBookings(bookings);
+  // The accounts behind the car are gone: bookings on them belong to no account.
+  std::vector<AccountRecord> chart = HostRecords<AccountRecord>(clientDir / kAccountFileName);
+  chart.resize(kCar + 1);
+  PutHostRecords(clientDir / kAccountFileName, chart);
   OpenBookingFile();
   OpenAccountFile();
 

@@ -55,7 +55,7 @@ TEST_F(MasterData, TheStandardChartHasEveryKindAndEachNumberOnce) {
     EXPECT_LE(account.bezeichnung.str().size(), kLongestAccountName) << account.nummer;
     kinds.insert(account.art);
   }
-  EXPECT_GE(numbers.size(), 40u);
+  EXPECT_EQ(numbers.size(), 43u);  // as many as the README promises a new client
   EXPECT_THAT(kinds, ElementsAre(kExpenseAccount, kIncomeAccount, kAssetAccount, kMoneyAccount));
 }
 
