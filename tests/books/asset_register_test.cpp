@@ -114,8 +114,8 @@ TEST_F(Assets, AnAssetIsBookedOnceWithWhatTheControlsShow) {
 TEST_F(Assets, UntouchedChoicesAreSavedAsShownAndBadInputIsRefused) {
   Edit({Click(kAcceptButton), Answer("fast leer", "Nein"), Click(kBookAssetButton),
         Answer("fast leer", "Nein"), Type("50\n100\n" + kWipe + "31.2.1995\n"),
-        Answer("Datum", "Abbruch"), Type("\n4\n"), Press(Key::kUp), Type("\b31\n"),
-        Answer("30 Jahre", "OK"), Type("regal"), Click(kAcceptButton), ExpectRecord(1)});
+        Answer("Datum", "Abbruch"), Type("\n\n4\n"), Press(Key::kUp), Type("\b31\n"),
+        Answer("30 Jahre", "OK"), Type("\nregal"), Click(kAcceptButton), ExpectRecord(1)});
   ASSERT_THAT(StoredNames(), ElementsAre("50 Regal"));
   const AssetRecord asset = Stored()[0];
   EXPECT_EQ(asset.adatum.str(), "15.03.1996");
@@ -123,6 +123,19 @@ TEST_F(Assets, UntouchedChoicesAreSavedAsShownAndBadInputIsRefused) {
               ElementsAre(4, kSales, kSales, kCash));
   RevertConfig();
   EXPECT_EQ(gNextAssetNumber, 51);
+}
+
+// The corrected value goes into the field that refused the first one, not into the next.
+TEST_F(Assets, ARefusedDateOrLifeKeepsTheCursor) {
+  PutAssets({Asset(5)});
+  Edit({First(), Type("\n\n" + kWipe + "31.2.1995\n"), Answer("Datum", "Abbruch"),
+        Type(kWipe + "1.3.1995\n\n\b31\n"), Answer("30 Jahre", "OK"),
+        Type("\b6\n" + kWipe + "regal"), Press(Key::kF5)});
+  const AssetRecord asset = Stored()[0];
+  EXPECT_EQ(asset.adatum.str(), "01.03.1995");
+  EXPECT_EQ(asset.ewert, 0);
+  EXPECT_EQ(asset.dauer, 6);
+  EXPECT_EQ(asset.bezeichnung.str(), "Regal");
 }
 
 TEST_F(Assets, OnlyRealChangesToABookedAssetAreWarnedOf) {
