@@ -32,6 +32,21 @@ struct AssetRecord {
 };
 static_assert(sizeof(AssetRecord) == kAssetFile.recordLength);
 
+// What the booking of an asset is about to store, in "AfABuch.LOG" beside the asset file while it
+// is stored. The booking is known by its place and its text.
+struct AssetPostingNote {
+  Int32 asset;    // the asset's record number
+  Int32 booking;  // where the booking goes in the booking file
+  Text<31> text;
+  Flags32 yearMark;  // the marks to set on the asset
+  Flags16 statusMark;
+  Double salePrice;  // for a sale, which also marks the price and the date
+  Text<12> saleDate;
+};
+static_assert(sizeof(AssetPostingNote) == 65);
+
+inline constexpr const char* kAssetNoteFileName = "AfABuch.LOG";
+
 inline AssetRecord gAssetRec;
 inline bool gRecordBlank = true;  // the buffer holds an asset that was never saved
 

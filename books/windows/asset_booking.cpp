@@ -2,16 +2,66 @@
 
 #include "books/records/booking_record.h"
 #include "frame/base/dates.h"
+#include "platform/folders.h"
 #include "platform/windows.h"
 
 namespace kob {
 namespace {
 
+std::string NotePath() { return DataFilePath(kAssetNoteFileName); }
+
+// The booking goes to the end of the file, and nothing else is appended meanwhile.
+void WriteNote(int32_t n, const AssetPosting& posting) {
+  AssetPostingNote note{};
+  note.asset = n;
+  OpenBookingFile();
+  note.booking = CountBookingRecords();
+  CloseFile(kBookingFile.channel);
+  note.text = std::string_view(posting.text).substr(0, kLongestBookingText);
+  note.yearMark = posting.yearMark;
+  note.statusMark = posting.statusMark;
+  note.salePrice = posting.net;
+  note.saleDate = DateText(posting.date);
+  ReplaceFile(NotePath(), {reinterpret_cast<const char*>(&note), sizeof note});
+}
+
+void DropNote() {
+  Succeeds([] { DeleteFile(NotePath()); });
+}
+
+// Reaches the disk before the note goes, so that not even a power cut can lose it.
 void MarkStoredAsset(int32_t n, const AssetPosting& posting) {
   AssetRecord stored;
   ReadRecord(kAssetFile, n, stored);
   MarkAsPosted(stored, posting);
   WriteRecord(kAssetFile, n, stored);
+  SyncFiles();
+}
+
+bool IsStored(const AssetPostingNote& note) {
+  OpenBookingFile();
+  BookingRecord booking;
+  const bool stored = TryReadRecord(kBookingFile, note.booking, booking) &&
+                      booking.nummer != kFreeKey &&
+                      std::string_view(booking.buchungstext) == std::string_view(note.text);
+  CloseFile(kBookingFile.channel);
+  return stored;
+}
+
+void MarkNoted(const AssetPostingNote& note) {
+  OpenDepreciationFile();
+  AssetRecord stored;
+  if (TryReadRecord(kAssetFile, note.asset, stored) && stored.nummer != kFreeKey) {
+    MarkStoredAsset(note.asset, {.vat = 0,
+                                 .net = note.salePrice,
+                                 .text = note.text.str(),
+                                 .date = SplitDateText(note.saleDate),
+                                 .account = kNoRecord,
+                                 .moneyAccount = kNoRecord,
+                                 .yearMark = note.yearMark,
+                                 .statusMark = note.statusMark});
+  }
+  CloseFile(kAssetFile.channel);
 }
 
 }  // namespace
@@ -21,13 +71,23 @@ bool PostForAsset(int32_t n, const AssetPosting& posting) {
     Tell(Message::kNoAccounts);
     return false;
   }
+  if (!Succeeds([&] { WriteNote(n, posting); })) {
+    Tell(Message::kNotSaved);
+    return false;
+  }
   const SaveResult result =
       AppendBooking(posting.vat, posting.net, posting.text, DateText(posting.date), posting.account,
                     posting.moneyAccount);
-  if (result != SaveResult::kSaved) return false;
+  if (result != SaveResult::kSaved) {
+    DropNote();
+    return false;
+  }
   const bool marked = Succeeds([&] { MarkStoredAsset(n, posting); });
-  // Should the booking stay although its mark failed, the buffer's next save brings the mark.
-  if (marked || !Succeeds(WithdrawLastBooking)) MarkAsPosted(gAssetRec, posting);
+  const bool withdrawn = !marked && Succeeds(WithdrawLastBooking);
+  // A booking that stays although its mark failed is marked by the buffer's next save, or else by
+  // the note.
+  if (!withdrawn) MarkAsPosted(gAssetRec, posting);
+  if (marked || withdrawn) DropNote();
   if (!marked) Tell(Message::kNotSaved);
   return marked;
 }
@@ -45,6 +105,18 @@ void AssetBooking(int32_t n) {
     Beep();
     Tell(Message::kNothingDue);
   }
+}
+
+void FinishAssetPosting() {
+  if (!FileExists(NotePath())) return;
+  AssetPostingNote note;
+  const std::string bytes = ReadWholeFile(NotePath(), sizeof note + 1);
+  // Replaced whole, the note is either there or not; another length is none of ours.
+  if (bytes.size() == sizeof note) {
+    bytes.copy(reinterpret_cast<char*>(&note), sizeof note);
+    if (IsStored(note)) MarkNoted(note);
+  }
+  DeleteFile(NotePath());
 }
 
 }  // namespace kob

@@ -128,27 +128,37 @@ MaskField ValueField(int row, int length, Double& value) {
 
 std::string AcquisitionText() { return Trim(gAssetRec.adatum).substr(0, kDateLength); }
 
+// A value that passes unchanged is never refused, even one from a file of before the checks.
+bool RefusesDate(const std::string& typed) {
+  if (typed == AcquisitionText() || ReadDate(typed)) return false;
+  Tell(Message::kBadDate);
+  return true;
+}
+
 void TakeDate(const std::string& typed) {
   if (typed == AcquisitionText()) return;
-  const std::optional<Date> date = ReadDate(typed);
-  if (!date) return Tell(Message::kBadDate);
+  const Date date = *ReadDate(typed);
   const bool changed = date != ReadDate(gAssetRec.adatum);
-  gAssetRec.adatum = DateText(*date);
+  gAssetRec.adatum = DateText(date);
   if (changed) NoteChange();
 }
 
 std::string LifeText() { return std::to_string(gAssetRec.dauer); }
 std::string LifeToEdit() { return gAssetRec.dauer == 0 ? "" : LifeText(); }
+int32_t TypedLife(const std::string& typed) { return Truncate(Evaluated(typed)); }
+
+bool RefusesLife(const std::string& typed) {
+  const int32_t life = TypedLife(typed);
+  if (life == gAssetRec.dauer || life <= kLongestLife) return false;
+  ShowMessage(MessageButtons::kOk, Message::kLifeTooLong);
+  return true;
+}
 
 void TakeLife(const std::string& typed) {
-  const int32_t life = Truncate(Evaluated(typed));
+  const int32_t life = TypedLife(typed);
   if (life == gAssetRec.dauer) return;
-  if (life > kLongestLife) {
-    ShowMessage(MessageButtons::kOk, Message::kLifeTooLong);
-  } else {
-    gAssetRec.dauer = static_cast<int8_t>(life);
-    NoteChange();
-  }
+  gAssetRec.dauer = static_cast<int8_t>(life);
+  NoteChange();
 }
 
 }  // namespace
@@ -156,9 +166,9 @@ void TakeLife(const std::string& typed) {
 Mask AssetMask() {
   return {{{20, 3, 12, NumberText, TakeNumber},
            ValueField(4, 12, gAssetRec.wert),
-           {20, 5, kDateLength, AcquisitionText, TakeDate},
+           {20, 5, kDateLength, AcquisitionText, TakeDate, {}, RefusesDate},
            ValueField(6, 10, gAssetRec.ewert),
-           {56, 6, 2, LifeText, TakeLife, LifeToEdit},
+           {56, 6, 2, LifeText, TakeLife, LifeToEdit, RefusesLife},
            TextField(18, 8, kTextLength, gAssetRec.bezeichnung),
            TextField(18, 9, kTextLength, gAssetRec.bemerkung)},
           PaintAssetWindow};

@@ -1,6 +1,7 @@
 #include "frame/app/commands.h"
 
 #include "books/records/booking_record.h"
+#include "books/windows/asset_booking.h"
 #include "frame/app/command_table.h"
 #include "frame/base/directories.h"
 #include "frame/base/strings.h"
@@ -26,6 +27,8 @@ void RunCommand(MenuIndex command) {
   gDefaultAccount = gDefaultMoneyAccount = kNoRecord;
   gOrderKind = OrderKind::kOrders;
   AdoptStoredCounters();
+  // What a killed program left half-stored is finished before anybody can change the books.
+  if (!Succeeds(FinishAssetPosting)) CloseAllFiles();
   if (const Command run = FindCommand(command)) run();
   SaveCountersOrTell();
   CloseAllFiles();

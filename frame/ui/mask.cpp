@@ -1,6 +1,7 @@
 #include "frame/ui/mask.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "frame/settings/messages.h"
 #include "frame/ui/button_rows.h"
@@ -29,16 +30,32 @@ void DrawFieldPanels(const Mask& mask) {
   }
 }
 
-InputExit EditField(const Mask& mask, const MaskField& field) {
+// Answers false when the field refused what was typed.
+bool EditField(const Mask& mask, const MaskField& field, InputExit& exit) {
   std::string text = field.start ? field.start() : field.shown();
   // A redraw must not take a half-typed value for the whole.
-  InputExit exit{InputExitCode::kRedraw};
+  exit = {InputExitCode::kRedraw};
   while (exit.code == InputExitCode::kRedraw) {
     PaintMask(mask);
     exit = InputField(Cell(field.column, field.row), field.length, text);
   }
+  if (field.refuses && field.refuses(text)) return false;
   field.take(text);
-  return exit;
+  return true;
+}
+
+// The field that the user moves to; none when the way out leaves the mask.
+std::optional<int> FieldMovedTo(const Mask& mask, InputExit exit) {
+  const int last = static_cast<int>(mask.fields.size()) - 1;
+  switch (exit.code) {
+    case InputExitCode::kEnter:
+    case InputExitCode::kDown: return mask.current == last ? 0 : mask.current + 1;
+    case InputExitCode::kUp: return std::max(mask.current - 1, 0);
+    case InputExitCode::kPageUp: return 0;
+    case InputExitCode::kPageDown: return last;
+    case InputExitCode::kPanel: return exit.detail;
+    default: return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -55,18 +72,16 @@ void PaintMask(const Mask& mask) {
 }
 
 InputExit EditMask(Mask& mask) {
-  const int last = static_cast<int>(mask.fields.size()) - 1;
   for (;;) {
-    const InputExit exit = EditField(mask, mask.fields[mask.current]);
-    switch (exit.code) {
-      case InputExitCode::kEnter:
-      case InputExitCode::kDown: mask.current = mask.current == last ? 0 : mask.current + 1; break;
-      case InputExitCode::kUp: mask.current = std::max(mask.current - 1, 0); break;
-      case InputExitCode::kPageUp: mask.current = 0; break;
-      case InputExitCode::kPageDown: mask.current = last; break;
-      case InputExitCode::kPanel: mask.current = exit.detail; break;
-      default: PaintMask(mask); return exit;
+    InputExit exit;
+    const bool taken = EditField(mask, mask.fields[mask.current], exit);
+    const std::optional<int> next = FieldMovedTo(mask, exit);
+    if (!next) {
+      PaintMask(mask);
+      return exit;
     }
+    // Moving on would have the corrected text typed into the next field.
+    if (taken) mask.current = *next;
   }
 }
 

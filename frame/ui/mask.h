@@ -17,6 +17,9 @@ struct MaskField {
   std::function<std::string()> shown;
   std::function<void(const std::string&)> take;  // whenever the user leaves the field
   std::function<std::string()> start = {};       // what editing starts from, if not `shown`
+  // Answers true for a text that the field cannot take, once the user has been told why. The field
+  // then keeps its value, and the cursor while the user moves within the mask.
+  std::function<bool(const std::string&)> refuses = {};
 };
 
 // A field that stands for a string or a record's text field, which must outlive it.
@@ -40,7 +43,7 @@ struct Mask {
 void PaintMask(const Mask& mask);
 
 // Edits the fields from the current one on, round and round, until a command, the scroll bar's
-// thumb or Esc. The current field stays current.
+// thumb or Esc. The current field stays current, and so does a field that refused its text.
 InputExit EditMask(Mask& mask);
 
 // The window of the masks that edit one thing: a client, a group of settings.

@@ -114,8 +114,8 @@ TEST_F(Assets, AnAssetIsBookedOnceWithWhatTheControlsShow) {
 TEST_F(Assets, UntouchedChoicesAreSavedAsShownAndBadInputIsRefused) {
   Edit({Click(kAcceptButton), Answer("fast leer", "Nein"), Click(kBookAssetButton),
         Answer("fast leer", "Nein"), Type("50\n100\n" + kWipe + "31.2.1995\n"),
-        Answer("Datum", "Abbruch"), Type("\n4\n"), Press(Key::kUp), Type("\b31\n"),
-        Answer("30 Jahre", "OK"), Type("regal"), Click(kAcceptButton), ExpectRecord(1)});
+        Answer("Datum", "Abbruch"), Type("\n\n4\n"), Press(Key::kUp), Type("\b31\n"),
+        Answer("30 Jahre", "OK"), Type("\nregal"), Click(kAcceptButton), ExpectRecord(1)});
   ASSERT_THAT(StoredNames(), ElementsAre("50 Regal"));
   const AssetRecord asset = Stored()[0];
   EXPECT_EQ(asset.adatum.str(), "15.03.1996");
@@ -123,6 +123,19 @@ TEST_F(Assets, UntouchedChoicesAreSavedAsShownAndBadInputIsRefused) {
               ElementsAre(4, kSales, kSales, kCash));
   RevertConfig();
   EXPECT_EQ(gNextAssetNumber, 51);
+}
+
+// The corrected value goes into the field that refused the first one, not into the next.
+TEST_F(Assets, ARefusedDateOrLifeKeepsTheCursor) {
+  PutAssets({Asset(5)});
+  Edit({First(), Type("\n\n" + kWipe + "31.2.1995\n"), Answer("Datum", "Abbruch"),
+        Type(kWipe + "1.3.1995\n\n\b31\n"), Answer("30 Jahre", "OK"),
+        Type("\b6\n" + kWipe + "regal"), Press(Key::kF5)});
+  const AssetRecord asset = Stored()[0];
+  EXPECT_EQ(asset.adatum.str(), "01.03.1995");
+  EXPECT_EQ(asset.ewert, 0);
+  EXPECT_EQ(asset.dauer, 6);
+  EXPECT_EQ(asset.bezeichnung.str(), "Regal");
 }
 
 TEST_F(Assets, OnlyRealChangesToABookedAssetAreWarnedOf) {
@@ -245,6 +258,61 @@ TEST_F(Assets, NothingIsBookedWithoutADateOrAnAccount) {
   Play(FromMenu(MenuIndex::kAssets), {});
 }
 
+// As a program killed between storing a booking and marking it leaves the books: the next command
+// marks what is stored, and only that.
+TEST_F(Assets, TheNextCommandMarksWhatAKilledBookingLeftUnmarked) {
+  const BookingRecord earlier = Booking(1, "01.01.1996", kSales, 100, 15);
+  const auto note = [](std::string_view text, uint32_t yearMark, uint16_t statusMark) {
+    AssetPostingNote noted{};
+    noted.asset = 0;
+    noted.booking = 1;
+    noted.text = text;
+    noted.yearMark = yearMark;
+    noted.statusMark = statusMark;
+    noted.salePrice = 800.5;
+    noted.saleDate = "01.03.1996";
+    return noted;
+  };
+  const auto stored = [&](std::string_view text, int32_t number = 2) {
+    return std::vector{earlier, Booking(number, "01.03.1996", kDepreciation, 250, 0, text)};
+  };
+  const std::tuple<std::string, AssetPostingNote, std::vector<BookingRecord>,
+                   std::vector<std::string>>
+      cases[] = {
+          {"the VAT",
+           note("AfA Nr.5 MwSt", 0, kAssetVatBooked),
+           stored("AfA Nr.5 MwSt"),
+           {"AfA Nr.5 MwSt"}},
+          {"a year",
+           note("AfA Nr.5 AfA 1996", 2, 0),
+           stored("AfA Nr.5 AfA 1996"),
+           {"AfA Nr.5 AfA 1996"}},
+          {"the sale",
+           note("AfA Nr.5 Verkauf ", 0, kAssetSold),
+           stored("AfA Nr.5 Verkauf "),
+           {"AfA Nr.5 Verkauf "}},
+          {"killed before its booking", note("AfA Nr.5 MwSt", 0, kAssetVatBooked), {earlier}, {}},
+          {"withdrawn",
+           note("AfA Nr.5 MwSt", 0, kAssetVatBooked),
+           stored("AfA Nr.5 MwSt", NewRecordMark()),
+           {}},
+          {"another in its place", note("AfA Nr.5 MwSt", 0, kAssetVatBooked), stored("Miete"), {}},
+      };
+  for (const auto& [what, noted, bookings, marked] : cases) {
+    SCOPED_TRACE(what);
+    PutAssets({Asset(5)});
+    PutBookings(bookings);
+    PutHostBytes(clientDir / kAssetNoteFileName, BytesOf(noted));
+    Edit({});
+    EXPECT_EQ(MarkedTexts(), marked);
+    EXPECT_EQ(StoredBookings(), Describe(bookings));
+    EXPECT_FALSE(std::filesystem::exists(clientDir / kAssetNoteFileName));
+    const bool sold = Stored()[0].status.Has(kAssetSold);
+    EXPECT_EQ(Stored()[0].vwert, sold ? 800.5 : 0);
+    EXPECT_EQ(Stored()[0].vdatum.str(), sold ? "01.03.1996" : "");
+  }
+}
+
 bool Assets::RunWithFailingWrite(const std::vector<Step>& steps, int n) {
   std::vector<Step> opening{steps.rbegin(), steps.rend()};
   bool told = false, saved = false;
@@ -295,7 +363,7 @@ TEST_F(Assets, WhicheverWriteFailsMarksAndBookingsAgreeAndNothingIsBookedTwice) 
       EXPECT_EQ(StoredBookings().at(0), Describe({earlier}).at(0));
       EXPECT_EQ(BytesOf(Stored().at(1)), BytesOf(Asset(6)));
     }
-    EXPECT_GT(n, 3 * std::ssize(all));  // the counter, the booking and the mark of each
+    EXPECT_GT(n, 4 * std::ssize(all));  // the note, the counter, the booking and the mark of each
   }
 }
 

@@ -1,4 +1,9 @@
-#include "books/records/booking_record.h"
+#include <chrono>
+#include <set>
+#include <thread>
+
+#include "books/rules/depreciation.h"
+#include "frame/base/dates.h"
 #include "tests/support/desktop.h"
 
 namespace kob {
@@ -26,6 +31,123 @@ TEST_F(Journey, AnOldAssetIsBookedOnceWhateverIsPressed) {
     texts.push_back(booking.buchungstext.str());
   }
   EXPECT_EQ(texts, expected);
+}
+
+constexpr int kLife = 30;
+constexpr int kKills = 8;
+
+class AssetKilling : public Journey {
+ protected:
+  // Bought so long ago that its VAT and every year of its life are due.
+  static AssetRecord OldAsset() {
+    AssetRecord asset{};
+    asset.nummer = 1;
+    asset.bezeichnung = "Halle";
+    asset.wert = 30000;
+    asset.adatum = DateText({1, 3, Today().year - kLife + 1});
+    asset.dauer = kLife;
+    asset.gegenkonto = asset.reservedAccount = kNoRecord;
+    return asset;
+  }
+
+  // What the VAT and the years are booked as, in the order booked.
+  static std::vector<std::string> Postings() {
+    std::vector<std::string> texts{"AfA Nr.1 MwSt"};
+    const int bought = Today().year - kLife + 1;
+    for (int year = bought; year <= Today().year; ++year) {
+      texts.push_back("AfA Nr.1 AfA " + std::to_string(year));
+    }
+    return texts;
+  }
+
+  std::vector<std::string> Booked() const {
+    std::vector<std::string> texts;
+    for (const BookingRecord& booking : HostRecords<BookingRecord>(clientDir / kBookingFileName)) {
+      if (IsListed(booking)) texts.push_back(booking.buchungstext.str());
+    }
+    return texts;
+  }
+
+  // What the stored asset's marks stand for.
+  std::vector<std::string> Marked() const {
+    const AssetRecord asset = HostRecords<AssetRecord>(clientDir / kAssetFileName).at(0);
+    const std::vector<std::string> all = Postings();
+    std::vector<std::string> texts;
+    if (asset.status.Has(kAssetVatBooked)) texts.push_back(all[0]);
+    for (int k = 0; k < kLife; ++k) {
+      if (asset.bookedYears.Has(YearMark(k))) texts.push_back(all[k + 1]);
+    }
+    return texts;
+  }
+
+  // Polls far more often than Await, so that a kill strikes near the moment aimed at.
+  static void AwaitClosely(const std::filesystem::path& file, uintmax_t size) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::filesystem::file_size(file) < size) {
+      if (std::chrono::steady_clock::now() > end)
+        throw std::runtime_error("Waited in vain for " + file.string());
+      std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+  }
+
+  static void BookTheAsset() {
+    Keys("F3");
+    AwaitTitle("Anlagenbuchhaltung");
+    Keys("F2 alt+f b j");
+  }
+
+  // Each mark has its booking, none is booked twice, and at most the one in hand is unmarked.
+  void ExpectNoneTwiceNorMarkedUnbooked() const {
+    const std::vector<std::string> booked = Booked(), marked = Marked(), all = Postings();
+    ASSERT_LE(booked.size(), all.size());
+    EXPECT_EQ(booked, std::vector(all.begin(), all.begin() + std::ssize(booked)));
+    const std::set<std::string> bookedOnce(booked.begin(), booked.end());
+    for (const std::string& text : marked) EXPECT_TRUE(bookedOnce.contains(text)) << text;
+    EXPECT_LE(booked.size(), marked.size() + 1);
+  }
+};
+
+TEST_F(AssetKilling, ADepreciationKilledAnywhereBooksEachYearOnceWhenBookedAgain) {
+  Quit(*StartWithDefaultClient());
+  const std::vector<std::string> all = Postings();
+  const std::filesystem::path bookings = clientDir / kBookingFileName;
+  int struck = 0;
+  for (int kill = 0; kill < kKills; ++kill) {
+    SCOPED_TRACE("kill " + std::to_string(kill));
+    PutHostRecords(clientDir / kAssetFileName, std::vector{OldAsset()});
+    PutHostBytes(bookings, "");
+    // Spread over the run, and over the steps of one booking.
+    const auto stored = static_cast<uintmax_t>(1 + kill * (all.size() - 2) / (kKills - 1));
+    const auto lag = std::chrono::microseconds(kill % 4 * 300);
+    bool nothingLeft = false;
+    {
+      const auto program = StartProgram();
+      AwaitMainWindow();
+      BookTheAsset();
+      AwaitClosely(bookings, stored * sizeof(BookingRecord));
+      std::this_thread::sleep_for(lag);
+      program->Kill();
+      ASSERT_NO_FATAL_FAILURE(ExpectNoneTwiceNorMarkedUnbooked());
+      const size_t booked = Booked().size();
+      struck += booked < all.size();
+      nothingLeft = booked == all.size();
+    }
+    const auto program = StartProgram();
+    AwaitMainWindow();
+    BookTheAsset();
+    Await("the asset booked", [&] { return Marked().size() == all.size(); });
+    if (nothingLeft) Keys("Return");  // what is told when nothing is due
+    AwaitTitle("Datensatz]");
+    Keys("Escape");
+    Quit(*program);
+    EXPECT_EQ(Booked(), all);
+    EXPECT_EQ(Marked(), all);
+    for (const std::string& file : FilesBelow(clientDir)) {
+      EXPECT_NE(file, kAssetNoteFileName);
+      EXPECT_FALSE(file.starts_with('.')) << "a draft is left: " << file;
+    }
+  }
+  EXPECT_GE(struck, kKills / 2) << "too few kills struck while the asset was booked";
 }
 
 }  // namespace
