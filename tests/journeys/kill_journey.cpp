@@ -37,6 +37,20 @@ std::vector<std::string> TypingOf(const std::vector<std::string>& texts) {
 
 class Killing : public Journey {
  protected:
+  // Starts the program again and stores one booking after the `stored` ones, with the text
+  // "Zuletzt".
+  void BookOneMore(int stored) const {
+    const auto program = StartProgram();
+    AwaitMainWindow();
+    Keys("F2");
+    AwaitTitle("Buchen [" + std::to_string(stored) + ']');
+    Write("\n\n4210\nzuletzt");
+    Keys("alt+b");
+    AwaitTitle("Buchen [" + std::to_string(stored + 1) + ']');
+    Keys("Escape");
+    Quit(*program);
+  }
+
   // Every record is a whole booking that was typed, in the order typed, under a number of its own.
   void ExpectStoredPrefixOf(const std::vector<std::string>& typed, int seen) const {
     const std::string bytes = HostBytes(clientDir / kBookingFileName);
@@ -90,15 +104,7 @@ TEST_F(Killing, AKilledProgramHasLostNoStoredBookingAndStartsAgain) {
     stored = static_cast<int>(HostRecords<BookingRecord>(clientDir / kBookingFileName).size());
   }
 
-  const auto program = StartProgram();
-  AwaitMainWindow();
-  Keys("F2");
-  AwaitTitle("Buchen [" + std::to_string(stored) + ']');
-  Write("\n\n4210\nzuletzt");
-  Keys("alt+b");
-  AwaitTitle("Buchen [" + std::to_string(stored + 1) + ']');
-  Keys("Escape");
-  Quit(*program);
+  BookOneMore(stored);
   typed.resize(stored);
   typed.push_back("Zuletzt");
   ExpectStoredPrefixOf(typed, stored + 1);
@@ -150,15 +156,7 @@ TEST_F(Killing, AKilledImportLeavesNoNumberToBeHandedOutAgain) {
       static_cast<int>(HostRecords<BookingRecord>(clientDir / kBookingFileName).size());
   ASSERT_GT(stored, 0);
   ASSERT_LT(stored, kImportKills * kRows) << "no kill struck during an import";
-  const auto program = StartProgram();
-  AwaitMainWindow();
-  Keys("F2");
-  AwaitTitle("Buchen [" + std::to_string(stored) + ']');
-  Write("\n\n4210\nzuletzt");
-  Keys("alt+b");
-  AwaitTitle("Buchen [" + std::to_string(stored + 1) + ']');
-  Keys("Escape");
-  Quit(*program);
+  BookOneMore(stored);
   const auto bookings = HostRecords<BookingRecord>(clientDir / kBookingFileName);
   ASSERT_EQ(bookings.back().buchungstext.str(), "Zuletzt");
   ExpectNumbersOnce(bookings);
@@ -202,27 +200,12 @@ TEST_F(Killing, AKilledTransferBooksEveryOrderOnceWhenRunAgain) {
   std::mt19937 random(seed);
   std::uniform_int_distribution<int> wait(0, 1500);
 
-  // The first run chooses the directory, which the later ones find in the settings.
-  const auto transfer = [](bool choose) {
-    Keys("F2");
-    AwaitTitle("Buchen [");
-    Keys("alt+f");
-    AwaitTitle("KOB-E/A\n");
-    Keys("alt+a");
-    AwaitTitle("aus KOB-Faktura");
-    if (choose) {
-      Keys("shift+Tab space");
-      AwaitTitle("Verzeichnis");
-      Keys("alt+w");
-      AwaitTitle("aus KOB-Faktura");
-    }
-    Keys("alt+o");
-  };
   Quit(*StartWithDefaultClient());
   for (int kill = 0; kill <= kTransferKills; ++kill) {
     const auto program = StartProgram();
     AwaitMainWindow();
-    transfer(kill == 0);
+    // The first run chooses the directory, which the later ones find in the settings.
+    TransferOrders(kill == 0);
     if (kill == kTransferKills) {
       AwaitTitle("die gebucht wurden");
       Keys("Escape");
