@@ -23,14 +23,18 @@ SaveResult SaveAssetRecord(int32_t n) {
   const bool nearlyEmpty = IsBlank(gAssetRec.bezeichnung) || gAssetRec.wert == 0;
   gAbortFlag = gRecordBlank && nearlyEmpty && !Ask(Message::kNearlyEmpty);
   if (gAbortFlag) return SaveResult::kDeclined;
-  // Unlike a booking, an asset may have the number 0.
-  if (gAssetRec.nummer != 0) gAssetRec.nummer = ClaimNumber(gNextAssetNumber, gAssetRec.nummer);
-  gAbortFlag = !Succeeds(SaveMovedCounters);
+  gAbortFlag = !Succeeds([] {
+    // Unlike a booking, an asset may have the number 0.
+    if (gAssetRec.nummer != 0) gAssetRec.nummer = ClaimNumber(gNextAssetNumber, gAssetRec.nummer);
+    SaveMovedCounters();
+  });
   if (gAbortFlag) Tell(Message::kNotSaved);
   if (gAbortFlag || !WriteRecordOrTell(kAssetFile, n, gAssetRec)) return SaveResult::kFailed;
   gRecordBlank = false;
   return SaveResult::kSaved;
 }
+
+int32_t HighestAssetNumber() { return HighestKey(kAssetFileName, kAssetFile.recordLength); }
 
 RecordNumberList SearchAssets(const AssetRecord& example) {
   const std::string description = Trim(example.bezeichnung), remark = Trim(example.bemerkung);

@@ -59,6 +59,10 @@ inline int32_t CountAssetRecords() { return RecordCount(kAssetFile); }
 // description or a value is asked about.
 SaveResult SaveAssetRecord(int32_t n);
 
+// The highest number that an asset of the current client carries, 0 when none does. Needs no open
+// file.
+int32_t HighestAssetNumber();
+
 // The live assets that contain the description and the remark of `example`; none when both are
 // empty.
 RecordNumberList SearchAssets(const AssetRecord& example);

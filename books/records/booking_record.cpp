@@ -40,13 +40,13 @@ void BlankBookingRecord() {
   gBookingRec.datum = gLastBookingDate.empty() ? TodayText() : gLastBookingDate;
 }
 
-SaveResult SaveBookingRecord(int32_t n, CounterSave counterSave) {
+SaveResult SaveBookingRecord(int32_t n) {
   if (gBookingRecordBlank && IsBlank(gBookingRec.buchungstext) && !Ask(Message::kNearlyEmpty)) {
     return Ending(SaveResult::kDeclined);
   }
-  gBookingRec.nummer = ClaimNumber(gNextBookingNumber, gBookingRec.nummer);
   const bool written = Succeeds([&] {
-    if (counterSave == CounterSave::kFirst) SaveMovedCounters();
+    gBookingRec.nummer = ClaimNumber(gNextBookingNumber, gBookingRec.nummer);
+    SaveMovedCounters();
     WriteRecord(kBookingFile, n, gBookingRec);
   });
   if (!written) {
@@ -95,6 +95,8 @@ void WithdrawLastBooking() {
   WriteRecord(kBookingFile, last, booking);
   CloseFile(kBookingFile.channel);
 }
+
+int32_t HighestBookingNumber() { return HighestKey(kBookingFileName, kBookingFile.recordLength); }
 
 int32_t BookingSortKey(const BookingRecord& booking, BookingOrder order) {
   if (order == BookingOrder::kByDate) return DateSortKey(booking.datum);

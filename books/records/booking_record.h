@@ -43,13 +43,11 @@ constexpr int32_t NewRecordMark() { return kFreeKey; }
 // The user has been told or asked in every case but the first, and gAbortFlag is set.
 enum class SaveResult { kSaved, kDeclined, kNoSuchAccount, kFailed };
 
-// A single booking has its number saved before it is written, so that not even a crash between the
-// two can repeat it. A run of thousands saves the counter when it has ended.
-enum class CounterSave { kFirst, kAfterTheRun };
-
 // Writes the buffer as record n. A booking without a number takes the next one; a new one without a
-// text is asked about.
-SaveResult SaveBookingRecord(int32_t n, CounterSave counterSave = CounterSave::kFirst);
+// text is asked about. The counter is saved before the booking is written, so that not even a crash
+// between the two can repeat a number; a run of thousands reserves numbers instead
+// (BookingNumberReservation).
+SaveResult SaveBookingRecord(int32_t n);
 
 // The same for the booking editor: takes the account from gAccountText and remembers the date.
 SaveResult StoreBookingFromDialog(int32_t n);
@@ -61,6 +59,10 @@ SaveResult AppendBooking(double vat, double net, std::string_view text, std::str
 // Frees the booking appended last, for a caller that could not record having made it. Throws when
 // it cannot.
 void WithdrawLastBooking();
+
+// The highest number that a booking of the current client carries, 0 when none does. Needs no open
+// file.
+int32_t HighestBookingNumber();
 
 // What the booking sorts by in that order.
 int32_t BookingSortKey(const BookingRecord& booking, BookingOrder order);

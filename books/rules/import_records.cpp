@@ -133,7 +133,7 @@ SaveResult AppendImportedBooking(const FieldMapping& mapping, std::span<const st
   for (int target = kNotImported + 1; target < std::ssize(texts); ++target) {
     SetImportedBookingField(BookingField{target}, texts[target], accounts);
   }
-  return SaveBookingRecord(CountBookingRecords(), CounterSave::kAfterTheRun);
+  return SaveBookingRecord(CountBookingRecords());
 }
 
 }  // namespace kob

@@ -1,11 +1,15 @@
 #include "books/rules/order_transfer.h"
 
+#include <cstring>
+
 #include "books/records/booking_record.h"
 #include "books/records/sister_records.h"
 #include "books/rules/order_sums.h"
 #include "frame/base/numbers.h"
+#include "frame/base/restore.h"
 #include "frame/base/strings.h"
 #include "frame/settings/config.h"
+#include "frame/store/run_record.h"
 
 namespace kob {
 namespace {
@@ -74,26 +78,101 @@ std::vector<BookingRecord> OrderBookings(std::string_view date) {
   return bookings;
 }
 
-// In a single write, so that a split order is never booked in part.
-bool AppendAllOrNone(std::vector<BookingRecord> bookings) {
-  const double nextNumber = gNextBookingNumber;
-  for (BookingRecord& booking : bookings) {
-    booking.nummer = ClaimNumber(gNextBookingNumber, NewRecordMark());
-  }
-  const bool written =
-      Succeeds([&] { WriteRecords<BookingRecord>(kBookingFile, CountBookingRecords(), bookings); });
-  if (!written) gNextBookingNumber = nextNumber;
-  return written;
+constexpr const char* kTransferRunName = "UEBERNAH.RUN";
+
+// The step that a run is taking: the order is marked, and its bookings go to `firstBooking` on.
+struct TransferNote {
+  Int32 product, orderKind;
+  Int32 order;  // in the product's order files
+  Int32 firstBooking;
+  Int32 bookings;
+  std::array<BookingRecord, std::tuple_size_v<decltype(gVatRates)>> booked;
+  Int32 directoryLength;  // of gSisterOrderDir, which follows
+};
+
+std::string NoteText(SisterProduct product, int32_t order, int32_t firstBooking,
+                     std::span<const BookingRecord> bookings) {
+  TransferNote note{};
+  note.product = static_cast<int32_t>(product);
+  note.orderKind = static_cast<int32_t>(gOrderKind);
+  note.order = order;
+  note.firstBooking = firstBooking;
+  note.bookings = static_cast<int32_t>(bookings.size());
+  std::ranges::copy(bookings, note.booked.begin());
+  note.directoryLength = static_cast<int32_t>(gSisterOrderDir.size());
+  return std::string(reinterpret_cast<const char*>(&note), sizeof note) + gSisterOrderDir;
 }
 
-// The mark goes first: taking it back needs no room on the disk.
-bool BookOrder(int32_t n, std::string_view date) {
-  const std::vector<BookingRecord> bookings = OrderBookings(date);
-  gOrderExtraRec.flags.Set(kTransferredFlag);
-  if (!Succeeds([n] { SaveOrderRecord(n); })) return false;
-  if (AppendAllOrNone(bookings)) return true;
-  gOrderExtraRec.flags.Set(kTransferredFlag, false);
-  Succeeds([n] { WriteRecord(kOrderExtraFile, n, gOrderExtraRec); });
+std::optional<TransferNote> ReadNote(std::string_view text, std::string& directory) {
+  TransferNote note;
+  if (text.size() < sizeof note) return std::nullopt;
+  std::memcpy(&note, text.data(), sizeof note);
+  const size_t length = static_cast<uint32_t>(note.directoryLength);
+  const bool sound = note.bookings >= 0 && note.bookings <= std::ssize(note.booked) &&
+                     length <= text.size() - sizeof note;
+  if (!sound) return std::nullopt;
+  directory = text.substr(sizeof note, length);
+  return note;
+}
+
+// How many of the order's bookings stand where they were to go, from the first on.
+int32_t StoredPart(const TransferNote& note) {
+  const auto bytes = [](const BookingRecord& booking) {
+    return std::string_view(reinterpret_cast<const char*>(&booking), sizeof booking);
+  };
+  int32_t stored = 0;
+  for (BookingRecord booking; stored < note.bookings; ++stored) {
+    if (!TryReadRecord(kBookingFile, note.firstBooking + stored, booking) ||
+        bytes(booking) != bytes(note.booked[stored])) {
+      break;
+    }
+  }
+  return stored;
+}
+
+void TakeBackMark(const TransferNote& note, const std::string& directory) {
+  const Restore kind(gOrderKind);
+  const Restore orders(gSisterOrderDir);
+  gOrderKind = static_cast<OrderKind>(static_cast<int32_t>(note.orderKind));
+  gSisterOrderDir = directory;
+  const auto product = static_cast<SisterProduct>(static_cast<int32_t>(note.product));
+  if (!HoldsOrders(directory, product)) return;
+  product == SisterProduct::kInvoicing ? OpenOrderFiles() : OpenTillReceiptFiles();
+  OrderExtraRecord extra;
+  if (TryReadRecord(kOrderExtraFile, note.order, extra) && extra.flags.Has(kTransferredFlag)) {
+    extra.flags.Set(kTransferredFlag, false);
+    WriteRecord(kOrderExtraFile, note.order, extra);
+  }
+  CloseFile(kOrderFile.channel);
+  CloseFile(kOrderExtraFile.channel);
+}
+
+// The mark goes first: taking it back needs no room on the disk. The note lets the next run take it
+// back after a kill too. The bookings of a split order go in a single write, so that it is never
+// booked in part.
+bool BookOrder(SisterProduct product, int32_t n, std::string_view date) {
+  std::vector<BookingRecord> bookings = OrderBookings(date);
+  const double nextNumber = gNextBookingNumber;
+  const int32_t first = CountBookingRecords();
+  const bool noted = Succeeds([&] {
+    for (BookingRecord& booking : bookings) {
+      booking.nummer = ClaimNumber(gNextBookingNumber, NewRecordMark());
+    }
+    SaveMovedCounters();
+    NoteRun(kTransferRunName, NoteText(product, n, first, bookings));
+  });
+  if (noted) {
+    gOrderExtraRec.flags.Set(kTransferredFlag);
+    if (!Succeeds([n] { SaveOrderRecord(n); })) {
+      gNextBookingNumber = nextNumber;
+      return false;
+    }
+    if (Succeeds([&] { WriteRecords<BookingRecord>(kBookingFile, first, bookings); })) return true;
+    gOrderExtraRec.flags.Set(kTransferredFlag, false);
+    // Should this fail as well, the note is left for the next run.
+    WriteRecord(kOrderExtraFile, n, gOrderExtraRec);
+  }
+  gNextBookingNumber = nextNumber;
   return false;
 }
 
@@ -104,20 +183,44 @@ bool IsDue(bool invoiced) {
 
 }  // namespace
 
-RecordNumberList TransferOrders(const TransferSelection& selection) {
+RecordNumberList TransferOrders(SisterProduct product, const TransferSelection& selection) {
   RecordNumberList booked;
+  std::optional<BookingNumberReservation> numbers;
+  if (!Succeeds([&] { numbers.emplace(); })) {
+    Tell(Message::kNotSaved);
+    return booked;
+  }
   for (int32_t n = 0, count = RecordCount(kOrderFile); n < count; ++n) {
     const int32_t customer = ReadOrderRecord(n);
     const std::string date = (selection.invoiced ? gOrderRec.datum : gOrderRec.beardatum).str();
     if (!IsDue(selection.invoiced) || !selection.period.Matches(date)) continue;
     ReadCustomerRecord(customer);
-    if (!BookOrder(n, date)) {
+    if (!BookOrder(product, n, date)) {
       Tell(Message::kNotSaved);
-      break;
+      return booked;
     }
     booked.push_back(n);
   }
+  EndRun(kTransferRunName);
   return booked;
+}
+
+void FinishInterruptedTransfer() {
+  const auto text = UnfinishedRun(kTransferRunName);
+  if (!text) return;
+  std::string directory;
+  if (const auto note = ReadNote(*text, directory)) {
+    const int32_t stored = StoredPart(*note);
+    if (stored < note->bookings) {
+      for (int32_t i = 0; i < stored; ++i) {
+        BookingRecord freed = note->booked[i];
+        freed.nummer = kFreeKey;
+        WriteRecord(kBookingFile, note->firstBooking + i, freed);
+      }
+      TakeBackMark(*note, directory);
+    }
+  }
+  EndRun(kTransferRunName);
 }
 
 }  // namespace kob

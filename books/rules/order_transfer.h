@@ -1,9 +1,11 @@
 // Books the orders of a sister product. An order is marked in that product's files when it is
-// booked, so that no run takes it again: it is either booked and marked, or neither.
+// booked, so that no run takes it again: it is either booked and marked, or neither, also after a
+// kill at any moment.
 #pragma once
 
 #include "frame/base/date_filter.h"
 #include "frame/store/number_list.h"
+#include "frame/store/registry.h"
 
 namespace kob {
 
@@ -20,7 +22,12 @@ struct TransferSelection {
 };
 
 // Answers the record numbers of the orders booked. A failed write is reported and ends the run. The
-// booking file and the sister product's files must be open, and its rates in the settings.
-RecordNumberList TransferOrders(const TransferSelection& selection);
+// booking file and the product's files must be open, and its rates in the settings.
+RecordNumberList TransferOrders(SisterProduct product, const TransferSelection& selection);
+
+// A run that was killed may have left an order marked without its bookings, or the bookings written
+// without the mark: this books it whole or takes it back, before any other run starts. It needs
+// the booking file open and no sister product's file; it throws when it cannot.
+void FinishInterruptedTransfer();
 
 }  // namespace kob

@@ -3,6 +3,7 @@
 #include "books/rules/import_readers.h"
 #include "books/windows/field_mapping.h"
 #include "frame/base/strings.h"
+#include "frame/settings/config.h"
 #include "frame/ui/choosers.h"
 #include "frame/ui/dialog.h"
 #include "frame/ui/input_field.h"
@@ -89,6 +90,10 @@ void ImportRows(const ImportChoice& choice, const ImportSource& source,
   const Window progress = ProgressWindow();
   const Hourglass busy;
   const AccountIndex accounts = IndexAccounts();
+  std::optional<BookingNumberReservation> numbers;
+  if (choice.kind == ImportKind::kBookings && !Succeeds([&] { numbers.emplace(); })) {
+    return Tell(Message::kNotSaved);
+  }
   // A missing booking text is asked about until the first booking is saved.
   gBookingRecordBlank = true;
   for (ImportRow row; !ProgressCancelled() && source.nextRow(row);) {

@@ -13,6 +13,7 @@
 #include "frame/ui/account_choice.h"
 #include "frame/ui/dialog.h"
 #include "output/lists/list_window.h"
+#include "platform/alert.h"
 #include "platform/paths.h"
 
 namespace kob {
@@ -146,10 +147,28 @@ bool AcceptDate() {
   return false;
 }
 
+std::string ProductName(SisterProduct product) {
+  return product == SisterProduct::kInvoicing ? "KOB-Faktura" : "KOB-Kasse";
+}
+
+const char* KindName() {
+  return gOrderKind == OrderKind::kPurchases ? "Bestellungen" : "Aufträge"_ansi;
+}
+
+// Opening the files of a directory without them would create them there, empty.
+bool HoldsData(SisterProduct product) {
+  const std::string directory = Trim(gInvoicingPath);
+  if (HoldsOrders(directory, product)) return true;
+  Alert(AlertIcon::kExclamation,
+        "Im Verzeichnis|" + ReadablePath(directory) + "|liegen keine " + KindName() + " von " +
+            ProductName(product) + "!|Bitte wählen Sie das Verzeichnis der Daten."_ansi,
+        1, " &OK ");
+  return false;
+}
+
 Window OpenTransferDialog(SisterProduct product) {
-  const std::string name = product == SisterProduct::kInvoicing ? "KOB-Faktura" : "KOB-Kasse";
-  const char* kind = gOrderKind == OrderKind::kPurchases ? "Bestellungen" : "Aufträge"_ansi;
-  const std::string title = kind + (" aus " + name) + " übernehmen"_ansi;
+  const std::string name = ProductName(product);
+  const std::string title = KindName() + (" aus " + name) + " übernehmen"_ansi;
   Window dialog = OpenDialog({title, {70, 5, 513, 384}, -13}, kTransferControls);
   SetChecked(kFirstPeriod + gSettingsBytes[kPeriodChoice]);
   for (const ControlId id : {kDate, kToday}) SetControlText(id, TodayText());
@@ -161,7 +180,7 @@ Window OpenTransferDialog(SisterProduct product) {
 }
 
 // The accounts and the directory go into the settings, also when the user cancels.
-std::optional<TransferSelection> AskTransferSelection() {
+std::optional<TransferSelection> AskTransferSelection(SisterProduct product) {
   AccountAssignment byRate{kRates, kBookingAccounts, AccountChoiceMode::kBookingAccounts,
                            gTransferVatAccounts};
   AccountAssignment byPayment{kPayments, kMoneyAccounts, AccountChoiceMode::kMoneyAccounts,
@@ -174,7 +193,7 @@ std::optional<TransferSelection> AskTransferSelection() {
     if (id == kRates) ChangeCase(byRate);
     if (id == kPayments) ChangeCase(byPayment);
     if (id == kDirectory) ChooseDirectory();
-    return id == kOk && AcceptDate() ? Then::kClose : Then::kStay;
+    return id == kOk && AcceptDate() && HoldsData(product) ? Then::kClose : Then::kStay;
   });
   FinishAssignment(byRate);
   FinishAssignment(byPayment);
@@ -207,24 +226,27 @@ void CloseSisterProduct() {
   }
 }
 
-RecordNumberList TransferUnderHourglass(const TransferSelection& selection) {
+RecordNumberList TransferUnderHourglass(SisterProduct product, const TransferSelection& selection) {
   const Hourglass busy;
-  return TransferOrders(selection);
+  return TransferOrders(product, selection);
 }
 
 }  // namespace
 
 void SisterOrderImport(SisterProduct product) {
   const Window dialog = OpenTransferDialog(product);
-  const auto selection = AskTransferSelection();
+  const auto selection = AskTransferSelection(product);
   if (!selection) return;
-  if (!Succeeds(WriteConfig)) return Tell(Message::kNotSaved);
+  if (!Succeeds(WriteConfig) || !Succeeds(FinishInterruptedTransfer)) {
+    return Tell(Message::kNotSaved);
+  }
   // The sister product's rates hold for the list too, which can print the orders' sums.
   const Restore ownRates(gVatRates);
   const Restore ownPriceMode(gSettingsBytes[kVatMode]);
   OpenSisterProduct(product);
-  ShowRecordList(TransferUnderHourglass(*selection), kBookingListFileName, ListKind::kOrders,
-                 ListMode::kView, "Aufträge, die gebucht wurden!"_ansi, gLayoutOrders);
+  ShowRecordList(TransferUnderHourglass(product, *selection), kBookingListFileName,
+                 ListKind::kOrders, ListMode::kView, "Aufträge, die gebucht wurden!"_ansi,
+                 gLayoutOrders);
   CloseSisterProduct();
 }
 

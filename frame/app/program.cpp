@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "books/records/asset_record.h"
 #include "frame/app/commands.h"
 #include "frame/base/directories.h"
 #include "frame/dialogs/clients.h"
@@ -21,6 +22,7 @@ void InitGlobals(std::string_view programDir) {
   gClientNumber = kNoRecord;
   gStatusText.clear();
   gBackgroundBitmap = {};
+  FindHighestNumbersWith({HighestBookingNumber, HighestAssetNumber});
   SetDefaults();
 }
 

@@ -10,6 +10,7 @@
 #include "frame/settings/settings.h"
 #include "frame/ui/mask.h"
 #include "frame/ui/painting.h"
+#include "platform/alert.h"
 
 namespace kob {
 namespace {
@@ -44,6 +45,24 @@ MaskField NumericField(int column, int row, int length, Number& stored, Accept a
           [&stored, accept](const std::string& text) {
             stored = static_cast<Number>(accept(TypedValue(text)));
           }};
+}
+
+// A counter hands out what stands in it, so it must be a number that a record can hold.
+MaskField CounterField(int row, double& counter) {
+  MaskField field = NumericField(23, row, 12, counter);
+  field.take = [&counter](const std::string& text) {
+    const double value = TypedValue(text);
+    if (value == counter) return;
+    if (IsCounterInRange(value)) {
+      counter = value;
+      return;
+    }
+    Alert(AlertIcon::kStop,
+          "Die nächste Nummer muß zwischen|1 und "_ansi + PlainNumberText(kLastNumber) +
+              " liegen!| |Eine andere Nummer kann kein Datensatz tragen."_ansi,
+          1, " &OK ");
+  };
+  return field;
 }
 
 auto UpTo(double most) {
@@ -124,12 +143,11 @@ void GeneralSettingsDialog() {
   const Window window = OpenEntryWindow("allgemeine Einstellung");
   AddControls({{CheckBox(kNumberCheck, "&Nummerncheck", Cells(25, 13, 42.5, 1.2))}});
   SetChecked(kNumberCheck, gGeneralFlags & kNumberCheckFlag);
-  Mask mask{
-      {NumericField(23, 2, 2, gSettingsBytes[kTopMargin], UpTo(UINT8_MAX)),
-       NumericField(50, 2, 2, gSettingsBytes[kLeftMargin], UpTo(UINT8_MAX)),
-       NumericField(23, 4, 2, gDecimals, UpTo(kMostDecimals)),
-       NumericField(23, 6, 12, gNextBookingNumber), NumericField(23, 8, 12, gNextAssetNumber)},
-      PaintGeneralSettings};
+  Mask mask{{NumericField(23, 2, 2, gSettingsBytes[kTopMargin], UpTo(UINT8_MAX)),
+             NumericField(50, 2, 2, gSettingsBytes[kLeftMargin], UpTo(UINT8_MAX)),
+             NumericField(23, 4, 2, gDecimals, UpTo(kMostDecimals)),
+             CounterField(6, gNextBookingNumber), CounterField(8, gNextAssetNumber)},
+            PaintGeneralSettings};
   ChangeSettings([&] { return EditGeneralSettings(mask); });
 }
 

@@ -29,6 +29,23 @@ constexpr size_t kStoredTransferAccounts = 11;
 enum class Counters { kSaved, kMoved, kUnsavable };
 Counters gCounters = Counters::kSaved;
 
+HighestStoredNumbers gHighestStored;
+
+// What the file holds while a run has booking numbers reserved.
+struct Reservation {
+  double start, bookingsUpTo, asset;
+};
+std::optional<Reservation> gReservation;
+
+// Far enough ahead that a long run saves seldom, near enough that a kill leaves no great gap.
+constexpr double kLeastReserved = 1000;
+
+// Whether the file read last gave each counter in range.
+struct GivenCounters {
+  bool booking = false, asset = false;
+};
+GivenCounters gGivenCounters;
+
 using Setting =
     std::variant<std::string*, double*, int*, int16_t*, uint8_t*, bool*, AccountSortOrder*>;
 
@@ -122,9 +139,27 @@ std::optional<StoredCounters> FindCounters(std::string_view text) {
   return found;
 }
 
-void RaiseCounters(const StoredCounters& stored) {
-  gNextBookingNumber = std::max(gNextBookingNumber, stored.booking);
-  gNextAssetNumber = std::max(gNextAssetNumber, stored.asset);
+// A counter out of range, as an earlier version could store, counts as not given.
+GivenCounters RaiseCounters(const StoredCounters& stored) {
+  const auto raise = [](double& counter, double value) {
+    if (IsCounterInRange(value)) counter = std::max(counter, value);
+    return IsCounterInRange(value);
+  };
+  return {raise(gNextBookingNumber, stored.booking), raise(gNextAssetNumber, stored.asset)};
+}
+
+// The numbers that records carry are taken, whatever the file has lost; only the user may set a
+// counter below them.
+void FollowStoredNumbers(GivenCounters given) {
+  const auto follow = [](double& counter, const std::function<int32_t()>& highest) {
+    if (!highest) return;
+    const double next = highest() + 1.0;
+    if (next <= counter && IsCounterInRange(counter)) return;
+    counter = next;
+    gCounters = Counters::kMoved;
+  };
+  if (!given.booking) follow(gNextBookingNumber, gHighestStored.booking);
+  if (!given.asset) follow(gNextAssetNumber, gHighestStored.asset);
 }
 
 void ReadSettings(const ConfigSection& known, int32_t count, TaggedInput& input) {
@@ -142,7 +177,7 @@ void ReadSettings(const ConfigSection& known, int32_t count, TaggedInput& input)
 bool ReadSection(const TaggedSection& section, TaggedInput& input, size_t fileSize) {
   if (section.tag == kCounterTag) {
     const StoredCounters stored = ReadCounters(section, input, fileSize);
-    RaiseCounters(stored);
+    gGivenCounters = RaiseCounters(stored);
     gGeneralFlags = static_cast<int16_t>(Truncate(stored.flags));
     return true;
   }
@@ -169,6 +204,34 @@ void LimitSettings() {
 }
 
 std::string StoredText() { return FileExists(ConfigPath()) ? ReadWholeFile(ConfigPath()) : ""; }
+
+void WriteCounters(double booking, double asset) {
+  gCounters = Counters::kUnsavable;
+  std::string text = StoredText();
+  const auto stored = FindCounters(text);
+  const std::string values[] = {TaggedNumber(booking), TaggedNumber(asset),
+                                TaggedNumber(stored ? stored->flags : 0)};
+  const std::string section = SectionText(kCounterTag, values);
+  if (stored) {
+    text.replace(stored->begin, stored->end - stored->begin, section);
+  } else {
+    text = WithFirstSection(text, section);
+  }
+  ReplaceFile(ConfigPath(), text);
+}
+
+// Saves the booking counter ahead of what the run has claimed, further the longer it has run.
+void SaveReservedCounters(Reservation& reservation) {
+  if (gNextBookingNumber <= reservation.bookingsUpTo && gNextAssetNumber == reservation.asset) {
+    return;
+  }
+  const double ahead = std::max(kLeastReserved, (gNextBookingNumber - reservation.start) / 2);
+  const double upTo = std::max(reservation.bookingsUpTo, gNextBookingNumber + ahead);
+  WriteCounters(upTo, gNextAssetNumber);
+  reservation.bookingsUpTo = upTo;
+  reservation.asset = gNextAssetNumber;
+  gCounters = Counters::kMoved;  // the file is ahead
+}
 
 }  // namespace
 
@@ -199,13 +262,20 @@ void ApplyConfigText(std::string_view text) {
 void WriteConfig() {
   ReplaceFile(ConfigPath(), ConfigText());
   gCounters = Counters::kSaved;
+  // That gives back what a run had reserved; its next booking reserves again.
+  if (gReservation) gReservation->bookingsUpTo = gReservation->asset = 0;
 }
 
 void ReadConfig() {
   const std::string text = StoredText();
-  if (Succeeds([&] { ApplyConfigText(text); })) return;
+  gGivenCounters = {};
+  const bool sound = Succeeds([&] { ApplyConfigText(text); });
   // Damage further up must not cost the counters.
-  if (const auto stored = FindCounters(text)) RaiseCounters(*stored);
+  if (!sound) {
+    if (const auto stored = FindCounters(text)) gGivenCounters = RaiseCounters(*stored);
+  }
+  FollowStoredNumbers(gGivenCounters);
+  if (sound) return;
   Alert(AlertIcon::kStop,
         "Die KOB-Konfigdatei ist fehlerhaft|Überprüfen Sie alle Einstellungen"_ansi, 1, " &OK ");
   WriteConfig();
@@ -235,7 +305,10 @@ void ChangeSettings(const std::function<bool()>& edit) {
 }
 
 int32_t ClaimNumber(double& counter, int32_t number) {
-  if (number < 1) number = std::max(Truncate(counter), 1);
+  if (number < 1) {
+    if (!(counter <= kLastNumber)) throw RunTimeError(ErrorNumber::kOutOfRange);
+    number = std::max(Truncate(counter), 1);
+  }
   if (number + 1.0 > counter) {
     counter = number + 1.0;
     gCounters = Counters::kMoved;
@@ -245,18 +318,8 @@ int32_t ClaimNumber(double& counter, int32_t number) {
 
 void SaveMovedCounters() {
   if (gCounters == Counters::kSaved) return;
-  gCounters = Counters::kUnsavable;
-  std::string text = StoredText();
-  const auto stored = FindCounters(text);
-  const std::string values[] = {TaggedNumber(gNextBookingNumber), TaggedNumber(gNextAssetNumber),
-                                TaggedNumber(stored ? stored->flags : 0)};
-  const std::string section = SectionText(kCounterTag, values);
-  if (stored) {
-    text.replace(stored->begin, stored->end - stored->begin, section);
-  } else {
-    text = WithFirstSection(text, section);
-  }
-  ReplaceFile(ConfigPath(), text);
+  if (gReservation) return SaveReservedCounters(*gReservation);
+  WriteCounters(gNextBookingNumber, gNextAssetNumber);
   gCounters = Counters::kSaved;
 }
 
@@ -264,13 +327,32 @@ void AdoptStoredCounters() {
   const auto stored = FindCounters(StoredText());
   if (!stored) return;
   // Unless ours are ahead of the file, it also knows best when the user has lowered one.
-  if (gCounters == Counters::kSaved)
-    gNextBookingNumber = gNextAssetNumber = std::numeric_limits<double>::lowest();
-  RaiseCounters(*stored);
+  const bool ahead = gCounters != Counters::kSaved;
+  const auto adopt = [ahead](double& counter, double value) {
+    if (IsCounterInRange(value)) counter = ahead ? std::max(counter, value) : value;
+  };
+  adopt(gNextBookingNumber, stored->booking);
+  adopt(gNextAssetNumber, stored->asset);
 }
 
 void SaveCountersOrTell() {
   if (gCounters == Counters::kMoved && !Succeeds(SaveMovedCounters)) Tell(Message::kNotSaved);
 }
+
+void FindHighestNumbersWith(HighestStoredNumbers search) { gHighestStored = std::move(search); }
+
+BookingNumberReservation::BookingNumberReservation() {
+  gReservation = Reservation{gNextBookingNumber, 0, 0};
+  gCounters = Counters::kMoved;
+  try {
+    SaveMovedCounters();
+  } catch (...) {
+    gReservation.reset();
+    throw;
+  }
+}
+
+// The file stays ahead until the next save gives back what the run has not taken.
+BookingNumberReservation::~BookingNumberReservation() { gReservation.reset(); }
 
 }  // namespace kob

@@ -30,8 +30,14 @@ void ApplyConfigText(std::string_view text);
 // The counters of booking and asset numbers must not wait for the next WriteConfig: neither a
 // killed program nor a second copy on the same books may hand a number out twice.
 
+// The numbers that a counter hands out are those that a record holds.
+inline constexpr double kFirstNumber = 1, kLastNumber = INT32_MAX;
+inline bool IsCounterInRange(double counter) {
+  return counter >= kFirstNumber && counter <= kLastNumber;
+}
+
 // The number under which a record with `number` is stored: the counter's when it has none yet.
-// Either way the counter moves past it.
+// Either way the counter moves past it. Throws when the counter has no number left.
 int32_t ClaimNumber(double& counter, int32_t number);
 
 // Puts counters that moved into the file, and nothing else of the settings. Throws when it cannot.
@@ -42,5 +48,23 @@ void AdoptStoredCounters();
 
 // Before the program waits for input: saves the counters, and reports a failure once.
 void SaveCountersOrTell();
+
+// A counter that the file does not give, or gives outside the range, follows the highest number
+// stored in the client's records. Those lie above this layer, so start-up hands in the search.
+struct HighestStoredNumbers {
+  std::function<int32_t()> booking, asset;
+};
+void FindHighestNumbersWith(HighestStoredNumbers search);
+
+// While a run of many bookings lasts, the file holds the booking counter ahead of the numbers that
+// the run claims, and a booking need not save it first. Whatever moment the run is killed at, no
+// number that it has stored is handed out again; what it has not taken is given back at the next
+// save after it.
+class BookingNumberReservation {
+ public:
+  BookingNumberReservation();  // throws when the counter cannot be saved
+  BookingNumberReservation(const BookingNumberReservation&) = delete;
+  ~BookingNumberReservation();
+};
 
 }  // namespace kob

@@ -1,7 +1,10 @@
 #include "frame/store/registry.h"
 
+#include <algorithm>
+
 #include "frame/base/directories.h"
 #include "frame/base/strings.h"
+#include "platform/folders.h"
 
 namespace kob {
 namespace {
@@ -20,16 +23,37 @@ void OpenSisterPair(RecordFile first, RecordFile second, const std::string& stem
   OpenSister(second, gSisterOrderDir, stem + '2');
 }
 
+const char* OrderStem(const char* plainStem) {
+  return gOrderKind == OrderKind::kSubscriptions ? "SUBSC"
+         : gOrderKind == OrderKind::kPurchases   ? "PURCH"
+                                                 : plainStem;
+}
+
+constexpr const char* kOrderStems[] = {"ORDHD", "TILLO"};  // by SisterProduct
+
 void OpenOrdersOfKind(const char* plainStem) {
-  const char* stem = gOrderKind == OrderKind::kSubscriptions ? "SUBSC"
-                     : gOrderKind == OrderKind::kPurchases   ? "PURCH"
-                                                             : plainStem;
-  OpenSisterPair(kOrderFile, kOrderExtraFile, stem);
+  OpenSisterPair(kOrderFile, kOrderExtraFile, OrderStem(plainStem));
 }
 
 }  // namespace
 
 std::string DataFilePath(std::string_view name) { return Trim(JoinPath(gClientDir, name)); }
+
+int32_t HighestKey(std::string_view name, int recordLength) {
+  constexpr Channel kScanChannel{30};
+  const std::string path = DataFilePath(name);
+  int32_t highest = 0;
+  if (!FileExists(path)) return highest;
+  Succeeds([&] {
+    OpenFile(kScanChannel, path, OpenMode::kInput);
+    const RecordFile file{kScanChannel, recordLength};
+    for (int32_t n = 0, count = RecordCount(file); n < count; ++n) {
+      highest = std::max(highest, ReadKeyValue(file, n));
+    }
+  });
+  CloseFile(kScanChannel);
+  return highest;
+}
 
 void OpenClientFile() {
   OpenFile(kClientFile.channel, JoinPath(gDataRootDir, kClientFileName), OpenMode::kOwn);
@@ -45,8 +69,17 @@ void OpenProfitLossFile() { OpenOwn(kProfitTotalsFile, "GuVRech.KDT"); }
 void OpenCustomerFile() { OpenSister(kCustomerFile, gSisterMasterDir, "CUSTM"); }
 void OpenArticleFile() { OpenSister(kArticleFile, gSisterMasterDir, "GOODS"); }
 void OpenDirectArticleFile() { OpenSister(kDirectArticleFile, gSisterOrderDir, "DIRCT"); }
-void OpenOrderFiles() { OpenOrdersOfKind("ORDHD"); }
-void OpenTillReceiptFiles() { OpenOrdersOfKind("TILLO"); }
+bool HoldsOrders(std::string_view directory, SisterProduct product) {
+  const char* stem = OrderStem(kOrderStems[static_cast<int>(product)]);
+  return FileExists(JoinPath(directory, std::string(stem) + ".KDT"));
+}
+
+void OpenOrderFiles() {
+  OpenOrdersOfKind(kOrderStems[static_cast<int>(SisterProduct::kInvoicing)]);
+}
+void OpenTillReceiptFiles() {
+  OpenOrdersOfKind(kOrderStems[static_cast<int>(SisterProduct::kTill)]);
+}
 void OpenOrderLineFiles() { OpenSisterPair(kOrderLineFile, kOrderLineExtraFile, "LINES"); }
 void OpenTillLineFiles() { OpenSisterPair(kOrderLineFile, kOrderLineExtraFile, "TILLL"); }
 

@@ -27,6 +27,10 @@ inline constexpr const char* kAssetFileName = "AfA.KDT";
 // The path of a file in the current client's directory.
 std::string DataFilePath(std::string_view name);
 
+// The highest key in a file of the current client, read on a channel of its own; 0 for a missing
+// file and for one whose keys are all below. What cannot be read counts as missing.
+int32_t HighestKey(std::string_view name, int recordLength);
+
 void OpenClientFile();
 void OpenAccountFile();
 void OpenBookingFile();
@@ -47,6 +51,11 @@ inline constexpr RecordFile kOrderLineExtraFile{Channel{24}, 46};
 enum class OrderKind { kOrders, kSubscriptions, kPurchases };
 inline OrderKind gOrderKind = OrderKind::kOrders;
 inline std::string gSisterMasterDir, gSisterOrderDir;
+
+enum class SisterProduct { kInvoicing, kTill };
+
+// Whether the directory holds the product's orders of gOrderKind, or its till receipts.
+bool HoldsOrders(std::string_view directory, SisterProduct product);
 
 void OpenCustomerFile();
 void OpenArticleFile();

@@ -153,11 +153,15 @@ TEST_F(Import, AWrongFileIsReportedAndCancellingIsNot) {
 
 TEST_F(Import, AFailedWriteEndsTheImportAfterOneMessage) {
   PutManyRows(5);
-  const Steps failThird = {[] { FailNthWrite(3); }, Click("Importieren"),
-                           Answer("Sehr wichtig", "Abbruch")};
-  Run(Open({kDbase}) + Map({1, 2}) + failThird);
+  const auto failing = [](int n) {
+    return Steps{[n] { FailNthWrite(n); }, Click("Importieren"), Answer("Sehr wichtig", "Abbruch")};
+  };
+  Run(Open({kDbase}) + Map({1, 2}) + failing(3));
   EXPECT_EQ(NewAccounts().size(), 2);
-  Run(Open({"Buchungen", kDbase}) + Map({kAccount, kText}) + failThird);
+  // Bookings begin with the counter, saved ahead of them.
+  Run(Open({"Buchungen", kDbase}) + Map({kAccount, kText}) + failing(1));
+  EXPECT_EQ(StoredBookings().size(), 0);
+  Run(Open({"Buchungen", kDbase}) + Map({kAccount, kText}) + failing(4));
   EXPECT_EQ(StoredBookings().size(), 2);
 }
 

@@ -255,10 +255,27 @@ TEST_F(OrderTransfer, TheDirectoryComesFromTheChooser) {
 
 TEST_F(OrderTransfer, AFileThatCannotBeOpenedLeavesTheClientsSettings) {
   PutSettings("KOBFAKT.CFG", kPricesPlusVat);
+  PutHostBytes(sister / "ORDHD.KDT", "");
   fs::create_directory(sister / "LINES.KDT");
   Play([] { EXPECT_FALSE(CommandDispatcher(MenuIndex::kBookings)); },
        {Alt('f'), Press(Key::kEnter), ok});
   ExpectOwnSettings();
+}
+
+TEST_F(OrderTransfer, ADirectoryWithoutOrdersIsNamedAndLeftAsItWas) {
+  fs::create_directory(home / "LEER");
+  PutHostBytes(home / "LEER" / "CUSTM.KDT", "");
+  // The first is where a fresh installation looks; it does not exist.
+  for (const char* directory : {"C:\\.local\\share\\KOBFAKT", "C:\\LEER", "C:\\KOB_EA"}) {
+    gInvoicingPath = directory;
+    const std::string told = std::string("Im Verzeichnis\n") + directory + "\nliegen keine Auftr";
+    Transfer({ok, Answer(told, "OK"), ExpectTitle("aus KOB-Faktura"), Click("Abbruch")});
+  }
+  EXPECT_FALSE(fs::exists(home / ".local" / "share" / "KOBFAKT"));
+  EXPECT_THAT(FilesBelow(home / "LEER"), ElementsAre("CUSTM.KDT"));
+  for (const char* file : {"ORDHD.KDT", "ORDHD2.KDT", "LINES.KDT", "CUSTM.KDT", "GOODS.KDT"}) {
+    EXPECT_FALSE(fs::exists(programDir / file)) << file;
+  }
 }
 
 TEST_F(OrderTransfer, WhicheverWriteFailsAnOrderIsBookedAndMarkedOrNeither) {

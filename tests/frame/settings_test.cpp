@@ -1,4 +1,6 @@
+#include "books/records/asset_record.h"
 #include "frame/base/numbers.h"
+#include "frame/dialogs/clients.h"
 #include "frame/settings/config.h"
 #include "frame/settings/import_settings.h"
 #include "frame/settings/settings_file.h"
@@ -77,6 +79,42 @@ TEST_F(Settings, MovedCountersAreSavedAloneAndSharedWithOtherCopies) {
     AdoptStoredCounters();
     EXPECT_EQ(gNextBookingNumber, stored);
   }
+}
+
+TEST_F(Settings, ACounterThatTheFileCannotGiveFollowsTheHighestStoredNumber) {
+  PutBookings({Booking(40, "01.01.1996", kRent, 1, 0), Booking(7, "02.01.1996", kRent, 1, 0)});
+  AssetRecord asset{};
+  asset.nummer = 12;
+  PutHostRecords(clientDir / kAssetFileName, std::vector{asset});
+  const auto counters = [](const std::string& booking, const std::string& asset) {
+    return Tagged({"Allgemein_V2", "3", booking, asset, "0"});
+  };
+  const struct {
+    std::optional<std::string> file;
+    double booking, asset;
+  } cases[] = {
+      {std::nullopt, 41, 13},
+      {Tagged({"Komma", "1", "2"}), 41, 13},
+      {counters("999999999999", "0"), 41, 13},
+      {counters("-3", "5"), 41, 5},
+      {counters("2147483647", "2147483648"), 2147483647, 13},
+      {Tagged({"Allgemein_V2", "3", "x"}), 41, 13},  // damaged
+      {counters("5", "6"), 5, 6},                    // the user's choice
+  };
+  for (const auto& [file, booking, asset] : cases) {
+    SCOPED_TRACE(file.value_or("none"));
+    std::filesystem::remove(clientDir / "KOB_EA.CFG");
+    if (file) PutHostBytes(clientDir / "KOB_EA.CFG", *file);
+    PlayOn(SwitchToClient, {}, Answer("fehlerhaft", "OK"));
+    EXPECT_EQ(gNextBookingNumber, booking);
+    EXPECT_EQ(gNextAssetNumber, asset);
+    SaveCountersOrTell();
+    SwitchToClient();
+    EXPECT_EQ(gNextBookingNumber, booking) << "saved";
+  }
+  gNextBookingNumber = kLastNumber + 1;
+  EXPECT_THROW(ClaimNumber(gNextBookingNumber, NewRecordMark()), RunTimeError);
+  EXPECT_EQ(ClaimNumber(gNextBookingNumber, 9), 9);
 }
 
 TEST_F(Settings, ASisterProductGivesItsRatesOrNothing) {

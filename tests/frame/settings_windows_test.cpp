@@ -178,6 +178,19 @@ TEST_F(SettingsWindows, TheNextBookingHasTheNewRateAndNumber) {
                                             "20 15.03.1996 2/-1 210+12=222 Miete"));
 }
 
+TEST_F(SettingsWindows, ACounterTakesOnlyANumberThatARecordHolds) {
+  const Step refused = Answer("zwischen\n1 und 2147483647 liegen", "OK");
+  Play(FromMenu(MenuIndex::kGeneralSettings),
+       {Type("\n\n\n"), Enter("999999999999"), refused, Enter("0"), refused, Alt('b')});
+  EXPECT_EQ(gNextBookingNumber, 1);
+  EXPECT_EQ(gNextAssetNumber, 1);
+  Play(FromMenu(MenuIndex::kGeneralSettings),
+       {Type("\n\n\n"), Enter("2147483647"), Enter("2147483648"), refused, Alt('b')});
+  BookSale("100");
+  EXPECT_THAT(StoredBookings(), ElementsAre("2147483647 15.03.1996 2/-1 100+15=115 Miete"));
+  EXPECT_EQ(gNextAssetNumber, 1);
+}
+
 TEST_F(SettingsWindows, TheMarginsMoveThePrintedText) {
   PutHostBytes(programDir / "PROBE.FOR", "Probe");
   const auto printedAt = [](const std::filesystem::path& pdf) {

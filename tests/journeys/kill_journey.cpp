@@ -1,8 +1,13 @@
 #include <chrono>
+#include <map>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "books/records/booking_record.h"
+#include "books/records/sister_records.h"
+#include "frame/base/dates.h"
+#include "tests/support/dbase.h"
 #include "tests/support/desktop.h"
 
 namespace kob {
@@ -32,6 +37,20 @@ std::vector<std::string> TypingOf(const std::vector<std::string>& texts) {
 
 class Killing : public Journey {
  protected:
+  // Starts the program again and stores one booking after the `stored` ones, with the text
+  // "Zuletzt".
+  void BookOneMore(int stored) const {
+    const auto program = StartProgram();
+    AwaitMainWindow();
+    Keys("F2");
+    AwaitTitle("Buchen [" + std::to_string(stored) + ']');
+    Write("\n\n4210\nzuletzt");
+    Keys("alt+b");
+    AwaitTitle("Buchen [" + std::to_string(stored + 1) + ']');
+    Keys("Escape");
+    Quit(*program);
+  }
+
   // Every record is a whole booking that was typed, in the order typed, under a number of its own.
   void ExpectStoredPrefixOf(const std::vector<std::string>& typed, int seen) const {
     const std::string bytes = HostBytes(clientDir / kBookingFileName);
@@ -85,15 +104,7 @@ TEST_F(Killing, AKilledProgramHasLostNoStoredBookingAndStartsAgain) {
     stored = static_cast<int>(HostRecords<BookingRecord>(clientDir / kBookingFileName).size());
   }
 
-  const auto program = StartProgram();
-  AwaitMainWindow();
-  Keys("F2");
-  AwaitTitle("Buchen [" + std::to_string(stored) + ']');
-  Write("\n\n4210\nzuletzt");
-  Keys("alt+b");
-  AwaitTitle("Buchen [" + std::to_string(stored + 1) + ']');
-  Keys("Escape");
-  Quit(*program);
+  BookOneMore(stored);
   typed.resize(stored);
   typed.push_back("Zuletzt");
   ExpectStoredPrefixOf(typed, stored + 1);
@@ -101,6 +112,124 @@ TEST_F(Killing, AKilledProgramHasLostNoStoredBookingAndStartsAgain) {
     EXPECT_FALSE(file.starts_with('.')) << "a draft is left: " << file;
   }
   EXPECT_GT(stored, kKills) << "too few kills struck while bookings were stored";
+}
+
+// No two live bookings share a number.
+void ExpectNumbersOnce(const std::vector<BookingRecord>& bookings) {
+  std::set<int32_t> numbers;
+  int repeated = 0, example = 0;
+  for (const BookingRecord& booking : bookings) {
+    if (IsListed(booking) && !numbers.insert(booking.nummer).second) {
+      example = repeated++ == 0 ? booking.nummer : example;
+    }
+  }
+  EXPECT_EQ(repeated, 0) << "numbers handed out again, the first " << example;
+}
+
+TEST_F(Killing, AKilledImportLeavesNoNumberToBeHandedOutAgain) {
+  constexpr int kRows = 1'000'000, kImportKills = 3;
+  PutHostBytes(home / "ALT.DBF",
+               DbaseTable({{"T", 'C', 1}}, std::vector<std::string>(kRows, " x")));
+  const unsigned seed = std::random_device()();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> wait(100, 2500);
+
+  Quit(*StartWithDefaultClient());
+  for (int kill = 0; kill < kImportKills; ++kill) {
+    const auto program = StartProgram();
+    AwaitMainWindow();
+    Keys("alt+d i");
+    AwaitTitle("Import");
+    Keys("alt+b alt+d Return");
+    AwaitTitle("DBasedatei");
+    Write((home / "ALT.DBF").string() + "\n");
+    AwaitTitle("Import");
+    // The file's one column becomes the booking text, the last of the fields.
+    Keys("Tab End alt+i");
+    AwaitTitle("arbeitet");
+    std::this_thread::sleep_for(std::chrono::milliseconds(wait(random)));
+    program->Kill();
+  }
+
+  const int stored =
+      static_cast<int>(HostRecords<BookingRecord>(clientDir / kBookingFileName).size());
+  ASSERT_GT(stored, 0);
+  ASSERT_LT(stored, kImportKills * kRows) << "no kill struck during an import";
+  BookOneMore(stored);
+  const auto bookings = HostRecords<BookingRecord>(clientDir / kBookingFileName);
+  ASSERT_EQ(bookings.back().buchungstext.str(), "Zuletzt");
+  ExpectNumbersOnce(bookings);
+}
+
+// Orders completed today, each of one line of 115 at the client's first rate, all of it paid.
+void PutOrders(const std::filesystem::path& sister, int count) {
+  std::vector<OrderRecord> orders(count);
+  std::vector<OrderExtraRecord> extras(count);
+  std::vector<OrderLineRecord> lines(count);
+  for (int n = 0; n < count; ++n) {
+    orders[n].customer = 0;
+    orders[n].nummer = std::to_string(n);
+    orders[n].beardatum = TodayText();
+    orders[n].beglichen = 115;
+    orders[n].firstLine = n;
+    orders[n].status = kOrderCompleted;
+    lines[n].quantity = 1;
+    lines[n].unitPrice = 115;
+    lines[n].nextLine = kNoRecord;
+  }
+  ArticleRecord article{};
+  article.umsatzsteuer = "0";
+  article.priceUnit = 1;
+  PutHostRecords(sister / "ORDHD.KDT", orders);
+  PutHostRecords(sister / "ORDHD2.KDT", extras);
+  PutHostRecords(sister / "LINES.KDT", lines);
+  PutHostRecords(sister / "LINES2.KDT", std::vector<OrderLineExtraRecord>(count));
+  PutHostRecords(sister / "GOODS.KDT", std::vector{article});
+  PutHostRecords(sister / "CUSTM.KDT", std::vector<CustomerRecord>(1));
+}
+
+TEST_F(Killing, AKilledTransferBooksEveryOrderOnceWhenRunAgain) {
+  constexpr int kOrders = 20'000, kTransferKills = 6;
+  const std::filesystem::path sister = home / "FAKT";
+  std::filesystem::create_directory(sister);
+  PutOrders(sister, kOrders);
+  std::filesystem::current_path(sister);
+  const unsigned seed = std::random_device()();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> wait(0, 1500);
+
+  Quit(*StartWithDefaultClient());
+  for (int kill = 0; kill <= kTransferKills; ++kill) {
+    const auto program = StartProgram();
+    AwaitMainWindow();
+    // The first run chooses the directory, which the later ones find in the settings.
+    TransferOrders(kill == 0);
+    if (kill == kTransferKills) {
+      AwaitTitle("die gebucht wurden");
+      Keys("Escape");
+      AwaitTitle("Buchen [");
+      Keys("Escape");
+      Quit(*program);
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(wait(random)));
+      program->Kill();
+    }
+    ExpectNumbersOnce(HostRecords<BookingRecord>(clientDir / kBookingFileName));
+  }
+
+  std::map<std::string, int> bookedTimes;
+  for (const BookingRecord& booking : HostRecords<BookingRecord>(clientDir / kBookingFileName)) {
+    if (IsListed(booking)) ++bookedTimes[booking.buchungstext.str()];
+  }
+  const auto extras = HostRecords<OrderExtraRecord>(sister / "ORDHD2.KDT");
+  ASSERT_EQ(extras.size(), kOrders);
+  for (int n = 0; n < kOrders; ++n) {
+    ASSERT_TRUE(extras[n].flags.Has(kTransferredFlag)) << "order " << n;
+    ASSERT_EQ(bookedTimes["Aufnr." + std::to_string(n) + " Rechnr."], 1) << "order " << n;
+  }
+  EXPECT_EQ(bookedTimes.size(), kOrders);
 }
 
 }  // namespace

@@ -41,17 +41,7 @@ TEST_F(Journey, OrdersComeOverFromTheDirectoryChosen) {
   PutOneOrder(sister);
   fs::current_path(sister);
   const auto program = StartWithDefaultClient();
-  Keys("F2");
-  AwaitTitle("Buchen [");
-  Keys("alt+f");
-  AwaitTitle("KOB-E/A\n");
-  Keys("alt+a");
-  AwaitTitle("aus KOB-Faktura");
-  Keys("shift+Tab space");
-  AwaitTitle("Verzeichnis");
-  Keys("alt+w");
-  AwaitTitle("aus KOB-Faktura");
-  Keys("alt+o");
+  TransferOrders(true);
   AwaitTitle("die gebucht wurden");
   Keys("Escape");
   AwaitTitle("Buchen [1]");

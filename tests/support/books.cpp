@@ -1,5 +1,6 @@
 #include "tests/support/books.h"
 
+#include "books/records/asset_record.h"
 #include "frame/app/commands.h"
 #include "frame/base/directories.h"
 #include "frame/base/numbers.h"
@@ -70,6 +71,7 @@ BooksTest::BooksTest() {
   PutHostRecords(clientDir / kAccountFileName, TestChart());
 
   FindDirectories("C:\\KOB_EA");
+  FindHighestNumbersWith({HighestBookingNumber, HighestAssetNumber});
   gClientNumber = 0;
   mainWindow_.emplace(OpenMainWindow());
   SwitchToClient();

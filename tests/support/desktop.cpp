@@ -139,6 +139,23 @@ std::unique_ptr<Process> Journey::StartWithDefaultClient() const {
   return program;
 }
 
+void Journey::TransferOrders(bool choose) {
+  Keys("F2");
+  AwaitTitle("Buchen [");
+  Keys("alt+f");
+  AwaitTitle("KOB-E/A\n");
+  Keys("alt+a");
+  AwaitTitle("aus KOB-Faktura");
+  if (choose) {
+    // The chooser opens on the directory that the program runs in.
+    Keys("shift+Tab space");
+    AwaitTitle("Verzeichnis");
+    Keys("alt+w");
+    AwaitTitle("aus KOB-Faktura");
+  }
+  Keys("alt+o");
+}
+
 void Journey::Quit(Process& program) {
   AwaitMainWindow();
   Keys("Escape Return");

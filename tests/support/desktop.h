@@ -46,6 +46,10 @@ class Journey : public HomeTest {
   std::unique_ptr<Process> StartWithDefaultClient() const;
   static void AwaitMainWindow() { AwaitTitle("[Mandant: "); }
   static void Quit(Process& program);
+  // From the main window into the booking editor, there to take over the orders of the invoicing
+  // product: from the directory that the program runs in when `choose`, else from the one in the
+  // settings. Ends with OK.
+  static void TransferOrders(bool choose);
 
   const std::filesystem::path programDir = home / "KOB_EA";
   const std::filesystem::path clientDir = programDir / "MANDANT";
