@@ -71,13 +71,15 @@ class DtaOrders : public BooksTest {
   const fs::path pdf = home / "Ausdruck.pdf";
 };
 
-TEST_F(DtaOrders, NumbersAreStoredAsDigitsAndAnEmptyOneKeepsTheOrderIncomplete) {
+TEST_F(DtaOrders, NumbersAreStoredAsDigitsOfAllTheirGroupsAndAnEmptyOneKeepsTheOrderIncomplete) {
   Edit(MenuIndex::kDtaBookings,
        {ExpectRecord(0), ExpectText("Überweisungsauftrag vom 15.03.1996"_ansi),
         Type("meier\nberlin\n0012345\nabc\nbank\n2*6,15\nre 1\n\nich\nhier\n\n00370\n"), Alt('b'),
         Answer("fast leer", "Nein"), ExpectRecord(0), ExpectText("Meier"),
-        Type("\n\n\n\n\n\n\n\n\n\n 0999"), Alt('b'), ExpectRecord(1)});
-  EXPECT_THAT(Described(), ElementsAre("0 0 Meier 12345/0 12.3; 999/370"));
+        Type("\n\n\n\n\n\n\n\n\n\n 0999"), Alt('b'), ExpectRecord(1),
+        Type("zwei\n\n0987 654\n2005 055\n\n1\n\n\n\n\n12 3a4\n1\n"), Alt('b'), ExpectRecord(2)});
+  EXPECT_THAT(Described(),
+              ElementsAre("0 0 Meier 12345/0 12.3; 999/370", "1 0 Zwei 987654/2005055 1; 123/1"));
   EXPECT_EQ(Stored()[0].datum.str(), "15.03.1996");
 }
 
@@ -232,6 +234,30 @@ TEST_F(DtaDiskette, NothingIsWrittenOrMarkedUnlessEveryOrderCanGo) {
   unchanged({Order(0, 5, "Gut", true), Order(1, 6, "Auch gut", true), incomplete},
             Answer("Nr. 2 (Ohne Bank)", "OK"));
   unchanged({Order(0, 5, "Gut", true)}, Answer("Laufwerk", "Abbruch"));
+  DtaBookingRecord letters = Order(1, 8, "Buchstaben", true), euro = Order(1, 9, "Euro", true);
+  letters.party.kontonummer = "12 AB";
+  euro.verwendungszweck[1] = "Miete 100 €"_ansi;
+  unchanged({Order(0, 5, "Gut", true), letters}, Answer("Nr. 1 (Buchstaben)", "OK"));
+  unchanged({Order(0, 5, "Gut", true), euro}, Answer("Nr. 1 (Euro)", "OK"));
+}
+
+TEST_F(DtaDiskette, NumbersWrittenInGroupsGoWholeIntoTheFileAndOntoTheVoucher) {
+  DtaBookingRecord grouped = Order(0, 5, "Gruppen");
+  grouped.party.kontonummer = "987 654";
+  grouped.party.bankleitzahl = "200 505 5";
+  grouped.orderer.kontonummer = "12 345 67";
+  PutOrders({grouped, Order(1, 6, "Eins")});
+  Run(MenuIndex::kTransferDiskette, {Click(kWrite), Drive("A"), Click(kVoucher), PrintToPdf(pdf)});
+  const std::string file = HostBytes(diskette);
+  EXPECT_EQ(file.substr(60, 10), "0001234567");
+  EXPECT_EQ(file.substr(128 + 13, 18), "02005055" + std::string("0000987654"));
+  EXPECT_EQ(file.substr(128 + 69, 10), "0001234567");
+  // The sums of 987654 and 1001, and of 2005055 and 20050550.
+  EXPECT_EQ(file.substr(640 + 30, 34), "00000000000988655" + std::string("00000000022055605"));
+  const std::string voucher = PdfText(pdf);
+  for (const char* part : {" 988655\n", " 22055605\n", "12 345 67"}) {
+    EXPECT_THAT(voucher, testing::HasSubstr(part)) << voucher;
+  }
 }
 
 TEST_F(DtaDiskette, AFileThatCannotBeWrittenLeavesTheOrdersOpen) {
