@@ -154,8 +154,19 @@ std::string DtausCharset(std::string_view text) {
   return result;
 }
 
-std::string DatedDtausCopy(DtausKind kind, Date today) {
-  return (kind == DtausKind::kDebits ? "LA" : "UE") + DayText(today) + ".DTA";
+std::string DatedDtausCopy(DtausKind kind, Date today, int ofTheDay) {
+  return (kind == DtausKind::kDebits ? "LA" : "UE") + DayText(today) + ".DT" +
+         static_cast<char>('A' + ofTheDay);
+}
+
+bool IsDatedDtausCopy(std::string_view name) {
+  const auto digits = [](std::string_view text) {
+    return text.find_first_not_of("0123456789") == text.npos;
+  };
+  const char last = name.empty() ? 0 : name.back();
+  return name.size() == 12 && (name.starts_with("UE") || name.starts_with("LA")) &&
+         digits(name.substr(2, 6)) && name.substr(8, 3) == ".DT" && last >= 'A' &&
+         last < 'A' + kDtausCopiesADay;
 }
 
 std::optional<std::string> DtausFault(const DtaBookingRecord& order) {

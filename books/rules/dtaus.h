@@ -36,8 +36,11 @@ std::optional<std::string> BankNumberDigits(std::string_view text);
 // In upper case, with the umlauts and ß where the bank's character set has them.
 std::string DtausCharset(std::string_view text);
 
-// "UE" or "LA", then the day, month and two-digit year, then ".DTA".
-std::string DatedDtausCopy(DtausKind kind, Date today);
+// "UE" or "LA", then the day, month and two-digit year, then ".DTA" for the first file of the day,
+// ".DTB" for the second and so on: a later file must never replace one whose orders are executed.
+inline constexpr int kDtausCopiesADay = 26;
+std::string DatedDtausCopy(DtausKind kind, Date today, int ofTheDay = 0);
+bool IsDatedDtausCopy(std::string_view name);
 
 // What keeps an order from the bank, or nothing: its amount and both parties' numbers must fit
 // their fields, and the bank's character set must hold its names and purpose.

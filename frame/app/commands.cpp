@@ -1,6 +1,7 @@
 #include "frame/app/commands.h"
 
 #include "books/records/booking_record.h"
+#include "books/windows/dta_diskette.h"
 #include "frame/app/command_table.h"
 #include "frame/base/directories.h"
 #include "frame/base/strings.h"
@@ -32,6 +33,13 @@ void RunCommand(MenuIndex command) {
 }
 
 }  // namespace
+
+void FinishInterruptedRuns() {
+  if (!AcquireNetworkLock()) return;
+  Succeeds(FinishDtausRun);
+  Succeeds(CloseAllFiles);
+  ReleaseNetworkLock();
+}
 
 void ConfirmQuit() {
   if (Ask(Message::kConfirmQuit)) gQuitRequested = true;

@@ -32,6 +32,7 @@ void StartUp() {
     gClientNumber = kNoRecord;
     ClientDialog();
   }
+  FinishInterruptedRuns();
   gStatusText = kReadyText;
   RepaintMainWindow();
 }

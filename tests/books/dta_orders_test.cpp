@@ -185,6 +185,8 @@ class DtaDiskette : public DtaOrders {
   }
 
   const fs::path diskette = home / "KOB-Laufwerk-A" / "DTAUS0.TXT";
+  const fs::path copy = clientDir / "UE150396.DTA";
+  const fs::path run = clientDir / "DTAUS.RUN";
 };
 
 TEST_F(DtaDiskette, TheOpenOrdersOfOneKindGoToTheBankAndAreMarked) {
@@ -275,7 +277,6 @@ TEST_F(DtaDiskette, WhicheverWriteFailsTheUserIsToldAndTheOrdersAreAllMarkedOrNo
   const std::string file = ExpectedFile(DtausKind::kTransfers, orders);
   std::vector books = orders;
   books.push_back(Order(3, 8, "Lastschrift", true));
-  const fs::path copy = clientDir / "UE150396.DTA";
   int n = 0;
   for (bool failed = true; failed;) {
     SCOPED_TRACE(++n);
@@ -311,13 +312,76 @@ TEST_F(DtaDiskette, WhicheverWriteFailsTheUserIsToldAndTheOrdersAreAllMarkedOrNo
     }
     ASSERT_EQ(marks.size(), 1u) << "marked in part";
     const bool marked = *marks.begin() == kDtaExecuted;
-    // Marked orders leave the selection, so the client's copy is all that is left of them.
+    // Marked orders leave the selection, so the client's copy is all that is left of them; open
+    // ones go with the next file, and must be in no other.
+    EXPECT_EQ(marked, fs::exists(copy));
     EXPECT_TRUE(!marked || HostBytes(copy) == file);
+    EXPECT_FALSE(fs::exists(run));
     EXPECT_TRUE(marked || !fs::exists(diskette));
     EXPECT_TRUE(!fs::exists(diskette) || HostBytes(diskette) == file);
     EXPECT_EQ(failed, !marked || !fs::exists(diskette));
   }
   EXPECT_GT(n, 5);  // the file, a mark for each order and the diskette
+}
+
+TEST_F(DtaDiskette, AFileOfTheDayIsKeptBesideALaterOneAndTheButtonWritesTheDisketteAgain) {
+  DtaBookingRecord earlier = Order(0, 5, "Früher"_ansi);
+  earlier.flags = kDtaExecuted;
+  PutOrders({earlier, Order(1, 6, "Heute")});
+  PutHostBytes(copy, "die Bank hat sie schon");
+  Run(MenuIndex::kTransferDiskette, {Click(kWrite), Drive("A"),
+                                     Answer("UE150396.DTA von heute bleibt erhalten.\n"
+                                            "Die Datei dieser Diskette heißt UE150396.DTB."_ansi,
+                                            "OK"),
+                                     [this] { fs::remove(diskette); }, Click(kWrite), Drive("A")});
+  EXPECT_EQ(HostBytes(copy), "die Bank hat sie schon");
+  const std::string later = ExpectedFile(DtausKind::kTransfers, {Stored()[1]});
+  EXPECT_EQ(HostBytes(clientDir / "UE150396.DTB"), later);
+  EXPECT_EQ(HostBytes(diskette), later);
+  EXPECT_EQ(FilesBelow(clientDir).size(), 4u);  // the orders, the configuration and the two files
+}
+
+TEST_F(DtaDiskette, ARunCutShortWhileMarkingIsUndoneAndOneCutShortAfterIsFinished) {
+  std::vector<DtaBookingRecord> orders;
+  for (int n = 0; n < 5; ++n) orders.push_back(Order(n, n + 1, "Nr. " + std::to_string(n)));
+  const std::string file = ExpectedFile(DtausKind::kTransfers, orders);
+  const auto cutShort = [&](int marked) {
+    std::vector books = orders;
+    for (int n = 0; n < marked; ++n) books[n].flags = kDtaExecuted;
+    PutOrders(books);
+    PutHostBytes(copy, file);
+    PutHostBytes(diskette, file.substr(0, 300));
+    PutHostBytes(run, "UE150396.DTA\r\n0\r\n1\r\n2\r\n3\r\n4\r\n");
+  };
+  const auto expectWritten = [&] {
+    EXPECT_THAT(Stored(), testing::Each(testing::Field(&DtaBookingRecord::flags, kDtaExecuted)));
+    EXPECT_EQ(HostBytes(copy), file);
+    EXPECT_EQ(HostBytes(diskette), file);
+    EXPECT_FALSE(fs::exists(run));
+  };
+
+  cutShort(2);
+  Play(FinishInterruptedRuns, {Answer("UE150396.DTA wurde zuletzt nicht fertig", "OK")});
+  EXPECT_THAT(Described(), ElementsAre("0 0 Nr. 0 1000/20050550 1; 1234567/37050198",
+                                       "1 0 Nr. 1 1001/20050550 2; 1234567/37050198",
+                                       "2 0 Nr. 2 1002/20050550 3; 1234567/37050198",
+                                       "3 0 Nr. 3 1003/20050550 4; 1234567/37050198",
+                                       "4 0 Nr. 4 1004/20050550 5; 1234567/37050198"));
+  EXPECT_FALSE(fs::exists(copy));
+  EXPECT_FALSE(fs::exists(run));
+  Run(MenuIndex::kTransferDiskette, {Click(kWrite), Drive("A")});
+  expectWritten();
+
+  cutShort(5);
+  Play(FromMenu(MenuIndex::kTransferDiskette),
+       {Answer("vollständig beim Mandanten"_ansi, "Laufwerk A:"),
+        Answer("Keine DTA-Buchung", "Abbruch")});
+  expectWritten();
+
+  cutShort(4);
+  Run(MenuIndex::kTransferDiskette,
+      {Answer("Ich habe die Datei gelöscht"_ansi, "OK"), Click(kWrite), Drive("A")});
+  expectWritten();
 }
 
 TEST_F(DtaDiskette, AFailedCopyToTheDisketteLeavesTheOrdersMarkedAndTheCopyKept) {

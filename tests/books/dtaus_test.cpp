@@ -58,9 +58,16 @@ TEST(Dtaus, NamesAreInTheBanksCharacterSet) {
   EXPECT_EQ(DtausCharset("Straße, Äpfel, Öl, Übel, é"_ansi), "STRA~E, [PFEL, \\L, ]BEL, É"_ansi);
 }
 
-TEST(Dtaus, TheDatedCopyIsNamedByKindAndDay) {
+TEST(Dtaus, TheDatedCopyIsNamedByKindDayAndItsPlaceInTheDay) {
   EXPECT_EQ(DatedDtausCopy(DtausKind::kTransfers, kToday), "UE150396.DTA");
   EXPECT_EQ(DatedDtausCopy(DtausKind::kDebits, {1, 12, 2003}), "LA011203.DTA");
+  EXPECT_EQ(DatedDtausCopy(DtausKind::kTransfers, kToday, 1), "UE150396.DTB");
+  EXPECT_EQ(DatedDtausCopy(DtausKind::kDebits, kToday, kDtausCopiesADay - 1), "LA150396.DTZ");
+  for (const char* name : {"UE150396.DTA", "LA311299.DTZ"}) EXPECT_TRUE(IsDatedDtausCopy(name));
+  for (const char* name : {"BUCHUNG.KDT", "UE150396.DT[", "UE1503960DTA", "..\\UE1503.DTA",
+                           "XX150396.DTA", "UE15039.DTA"}) {
+    EXPECT_FALSE(IsDatedDtausCopy(name)) << name;
+  }
 }
 
 TEST(Dtaus, AnOrderTheBankWouldRejectIsAFault) {
