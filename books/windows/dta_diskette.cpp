@@ -4,9 +4,8 @@
 
 #include "books/rules/dtaus.h"
 #include "books/windows/dta_lists.h"
-#include "frame/base/numbers.h"
+#include "books/windows/dtaus_run.h"
 #include "frame/base/strings.h"
-#include "frame/store/run_record.h"
 #include "frame/ui/dialog.h"
 #include "output/forms/print_job.h"
 #include "platform/alert.h"
@@ -114,61 +113,6 @@ std::optional<std::string> FreeDatedCopy(DtausKind kind, Date today) {
   return std::nullopt;
 }
 
-// A writer that is cut short leaves its run: the dated copy's name, and the orders that it marks
-// executed, one a line.
-constexpr const char* kDtausRunName = "DTAUS.RUN";
-
-struct DtausRun {
-  std::string copy;  // empty when the record names none that the writer could have written
-  std::vector<int32_t> orders;
-};
-
-void BeginDtausRun(const DtausRun& run) {
-  std::vector<std::string> lines{run.copy};
-  for (const int32_t n : run.orders) lines.push_back(std::to_string(n));
-  BeginRun(DataFilePath(kDtausRunName), lines);
-}
-
-std::optional<DtausRun> UnendedDtausRun() {
-  const std::optional<std::vector<std::string>> lines = UnendedRun(DataFilePath(kDtausRunName));
-  if (!lines || lines->empty()) return lines ? std::optional(DtausRun{}) : std::nullopt;
-  DtausRun run;
-  if (IsDatedDtausCopy(lines->front())) run.copy = lines->front();
-  for (const std::string& line : std::span(*lines).subspan(1)) {
-    if (BeginsWithNumber(line)) run.orders.push_back(WholeValue(line));
-  }
-  return run;
-}
-
-bool SetExecuted(int32_t n, bool executed) {
-  if (!ReadDtaBookingRecord(n) || gDtaBookingRec.flags.Has(kDtaExecuted) == executed) return true;
-  gDtaBookingRec.flags.Set(kDtaExecuted, executed);
-  return SaveDtaBookingRecord(n) == SaveResult::kSaved;
-}
-
-// Stops at the first order that could not be stored, after telling the user.
-bool MarkAll(std::span<const int32_t> orders, bool executed) {
-  return std::ranges::all_of(orders, [executed](int32_t n) { return SetExecuted(n, executed); });
-}
-
-// The orders open again and their file gone. Where an order cannot be opened again, the run stays
-// for the next try.
-bool UndoDtausRun(const DtausRun& run) {
-  if (!MarkAll(run.orders, false)) return false;
-  if (!run.copy.empty()) DeleteFile(DataFilePath(run.copy));
-  EndRun(DataFilePath(kDtausRunName));
-  return true;
-}
-
-// Once the file is whole and all its orders are marked, only the diskette may be missing.
-bool IsWhole(const DtausRun& run) {
-  const auto executed = [](int32_t n) {
-    return ReadDtaBookingRecord(n) && gDtaBookingRec.flags.Has(kDtaExecuted);
-  };
-  return !run.copy.empty() && FileExists(DataFilePath(run.copy)) &&
-         std::ranges::all_of(run.orders, executed);
-}
-
 void SetWriterState(std::string_view name, const DtausTotals& totals) {
   gDtausFileName = name;
   gDtausCount = totals.count;
@@ -204,7 +148,7 @@ std::optional<std::string> DtausWriter(DtausKind kind, std::span<const int32_t> 
   }
   SetWriterState(*name, file.totals);
   CopyToDiskette(*name, *diskette);
-  EndRun(DataFilePath(kDtausRunName));
+  EndDtausRun();
   if (const std::string first = DatedDtausCopy(kind, today); *name != first) {
     Alert(AlertIcon::kInformation,
           "Die DTA-Datei " + first +
@@ -232,8 +176,11 @@ void DtaDiskDialog(const DisketteKind& kind) {
   // Once the file is written, the button writes the diskette again.
   std::optional<std::string> written;
   RunDialog("", [&](ControlId id) {
-    if (id == kWrite && written) WriteDisketteAgain(*written, kWriting);
-    if (id == kWrite && !written) written = DtausWriter(kind.kind, selected);
+    if (id == kWrite && written) {
+      WriteDisketteAgain(*written, kWriting);
+    } else if (id == kWrite) {
+      written = DtausWriter(kind.kind, selected);
+    }
     if (id == kShow) DtaBookingList(selected);
     if (id == kVoucher && written) PrintVoucher(selected.front());
     if (id == kVoucher && !written) Tell(Message::kDisketteFirst);
@@ -255,7 +202,7 @@ void FinishDtausRun() {
     WriteDisketteAgain(run->copy, unfinished +
                                       "Die Datei ist vollständig beim Mandanten, und ihre|"_ansi
                                       "Aufträge sind als ausgeführt markiert.| |"_ansi);
-    EndRun(DataFilePath(kDtausRunName));
+    EndDtausRun();
   } else if (UndoDtausRun(*run)) {
     Alert(AlertIcon::kInformation,
           unfinished +
