@@ -121,11 +121,34 @@ void SetWriterState(std::string_view name, const DtausTotals& totals) {
   gDtausSumBankCodes = static_cast<double>(totals.bankCodes);
 }
 
+// Answers whether no run is left unended, which a new one would hide.
+bool FinishUnendedRun() {
+  const std::optional<DtausRun> run = UnendedDtausRun();
+  if (!run) return true;
+  const std::string unfinished =
+      "Die DTA-Diskette " + run->copy + " wurde zuletzt nicht fertig.| |";
+  if (IsWhole(*run)) {
+    WriteDisketteAgain(run->copy, unfinished +
+                                      "Die Datei ist vollständig beim Mandanten, und ihre|"_ansi
+                                      "Aufträge sind als ausgeführt markiert.| |"_ansi);
+    EndDtausRun();
+    return true;
+  }
+  if (!UndoDtausRun(*run)) return false;
+  Alert(AlertIcon::kInformation,
+        unfinished +
+            "Ich habe die Datei gelöscht; ihre Aufträge sind wieder|"_ansi
+            "offen und gehen mit der nächsten Diskette."_ansi,
+        1, "&OK");
+  return true;
+}
+
 // Answers the name of the file written. The file is whole before the first order is marked, and the
 // run is undone when an order cannot be marked. A failed copy to the diskette leaves the orders
 // marked, since the client's copy holds everything. The sums stay those of the last file written,
 // for its voucher.
 std::optional<std::string> DtausWriter(DtausKind kind, std::span<const int32_t> selected) {
+  if (!FinishUnendedRun()) return std::nullopt;
   const Date today = Today();
   const std::optional<Batch> batch = CheckedOrders(kind, selected);
   if (!batch) return std::nullopt;
@@ -193,23 +216,9 @@ void DtaDiskDialog(const DisketteKind& kind) {
 }  // namespace
 
 void FinishDtausRun() {
-  const std::optional<DtausRun> run = UnendedDtausRun();
-  if (!run) return;
+  if (!UnendedDtausRun()) return;
   OpenDtaBookingFile();
-  const std::string unfinished =
-      "Die DTA-Diskette " + run->copy + " wurde zuletzt nicht fertig.| |";
-  if (IsWhole(*run)) {
-    WriteDisketteAgain(run->copy, unfinished +
-                                      "Die Datei ist vollständig beim Mandanten, und ihre|"_ansi
-                                      "Aufträge sind als ausgeführt markiert.| |"_ansi);
-    EndDtausRun();
-  } else if (UndoDtausRun(*run)) {
-    Alert(AlertIcon::kInformation,
-          unfinished +
-              "Ich habe die Datei gelöscht; ihre Aufträge sind wieder|"_ansi
-              "offen und gehen mit der nächsten Diskette."_ansi,
-          1, "&OK");
-  }
+  FinishUnendedRun();
   CloseFile(kDtaBookingFile.channel);
 }
 

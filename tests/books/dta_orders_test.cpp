@@ -384,6 +384,23 @@ TEST_F(DtaDiskette, ARunCutShortWhileMarkingIsUndoneAndOneCutShortAfterIsFinishe
   expectWritten();
 }
 
+TEST_F(DtaDiskette, ARunThatCouldNotBeUndoneIsUndoneBeforeTheNext) {
+  const std::vector orders{Order(0, 5, "Eins"), Order(1, 6, "Zwei"), Order(2, 7, "Drei")};
+  PutOrders(orders);
+  const Step notSaved = Answer("nicht speichern", "Abbruch");
+  // The second mark fails, and so does opening the first again.
+  Run(MenuIndex::kTransferDiskette,
+      {[] { FailNthWrite(4); }, Click(kWrite), Drive("A"), [] { FailNthWrite(1); }, notSaved,
+       notSaved, [this] { EXPECT_TRUE(fs::exists(run)); }, Click(kWrite),
+       Answer("nicht fertig", "OK"), Drive("A")});
+  const std::string file = ExpectedFile(DtausKind::kTransfers, orders);
+  EXPECT_EQ(HostBytes(copy), file);
+  EXPECT_EQ(HostBytes(diskette), file);
+  EXPECT_THAT(Stored(), testing::Each(testing::Field(&DtaBookingRecord::flags, kDtaExecuted)));
+  EXPECT_FALSE(fs::exists(run));
+  EXPECT_FALSE(fs::exists(clientDir / "UE150396.DTB"));
+}
+
 TEST_F(DtaDiskette, AFailedCopyToTheDisketteLeavesTheOrdersMarkedAndTheCopyKept) {
   setenv("KOB_DRIVE_B", (home / "unplugged").c_str(), 1);
   const std::vector orders{Order(0, 5, "Gut", true)};
