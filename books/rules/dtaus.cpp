@@ -1,5 +1,6 @@
 #include "books/rules/dtaus.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frame/base/numbers.h"
@@ -28,12 +29,64 @@ std::string WholeField(int64_t value, int width) {
   return std::string(Last(AlignRight(std::to_string(value), width, '0'), width));
 }
 
+// All digits of a number that may be written in groups; those of a faultless order are nothing
+// else.
 std::string NumberField(std::string_view text, int width) {
-  return DigitField(NumberValue(Trim(text)), width, 0);
+  return std::string(Last(AlignRight(BankNumberDigits(text).value_or(""), width, '0'), width));
 }
 
 std::string NameField(std::string_view text) {
   return DtausCharset(CutAndFill(Trim(text), ' ', kNameWidth));
+}
+
+// The bank's character set, in the program's upper case; DtausCharset writes the umlauts and ß in
+// the bank's way.
+bool BankCanCarry(char c) {
+  constexpr std::string_view kBankCharacters = " .,&-/+*$%0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  constexpr std::string_view kNationalLetters = "ÄÖÜß"_ansi;
+  const char upper = UpperCase(c);
+  return kBankCharacters.find(upper) != kBankCharacters.npos ||
+         kNationalLetters.find(upper) != kNationalLetters.npos;
+}
+
+std::string Shown(char c) {
+  if (c == '\t') return "Tabulator";
+  if (static_cast<unsigned char>(c) < ' ') return "Steuerzeichen";
+  return '"' + std::string(1, c) + '"';
+}
+
+// The numbers and texts of an order that go into its C record, by the names the user knows them by.
+std::optional<std::string> NumberFault(const DtaBookingRecord& order) {
+  const std::pair<std::string_view, const char*> kNumbers[] = {
+      {order.party.kontonummer, "Die Kontonummer"},
+      {order.party.bankleitzahl, "Die Bankleitzahl"},
+      {order.orderer.kontonummer, "Die Kontonummer des Auftraggebers"},
+      {order.orderer.bankleitzahl, "Die Bankleitzahl des Auftraggebers"},
+  };
+  for (const auto& [number, name] : kNumbers) {
+    if (!BankNumberDigits(number)) {
+      return name + std::string(" darf nur Ziffern und Leerzeichen enthalten.");
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> TextFault(const DtaBookingRecord& order) {
+  const std::pair<std::string_view, const char*> kTexts[] = {
+      {order.party.name, "Der Name"},
+      {order.orderer.name, "Der Name des Auftraggebers"},
+      {order.verwendungszweck[0], "Der Verwendungszweck 1"},
+      {order.verwendungszweck[1], "Der Verwendungszweck 2"},
+  };
+  for (const auto& [text, name] : kTexts) {
+    const std::string trimmed = Trim(text);
+    const auto unknown = std::ranges::find_if_not(trimmed, BankCanCarry);
+    if (unknown != trimmed.end()) {
+      return std::string(name) + " enthält ein Zeichen, das die Bank nicht annimmt: "_ansi +
+             Shown(*unknown);
+    }
+  }
+  return std::nullopt;
 }
 
 std::string DayText(Date today) {
@@ -50,7 +103,8 @@ std::string DtausARecord(DtausKind kind, const BankConnection& orderer, Date tod
 std::string DtausCRecord(DtausKind kind, const DtaBookingRecord& order) {
   const BankConnection &party = order.party, &orderer = order.orderer;
   const char* textKey = kind == DtausKind::kDebits ? kDtausTextKeyDebit : kDtausTextKeyTransfer;
-  return DigitField(216, 4, 0) + "C" + CutAndFill(Trim(orderer.bankleitzahl), ' ', 8) +
+  return DigitField(216, 4, 0) + "C" +
+         CutAndFill(BankNumberDigits(orderer.bankleitzahl).value_or(""), ' ', 8) +
          NumberField(party.bankleitzahl, kBankCodeWidth) +
          NumberField(party.kontonummer, kAccountWidth) + Zeros(13) + textKey + " " +
          DigitField(order.betrag, kAmountWidth, kCents) +
@@ -77,6 +131,15 @@ void Add(DtausTotals& totals, const DtaBookingRecord& order) {
 
 }  // namespace
 
+std::optional<std::string> BankNumberDigits(std::string_view text) {
+  std::string digits;
+  for (const char c : text) {
+    if (c != ' ' && (c < '0' || c > '9')) return std::nullopt;
+    if (c != ' ') digits += c;
+  }
+  return digits;
+}
+
 std::string DigitField(double value, int width, int decimals) {
   return std::string(Last(AlignRight(Digits(value, decimals), width, '0'), width));
 }
@@ -91,8 +154,19 @@ std::string DtausCharset(std::string_view text) {
   return result;
 }
 
-std::string DatedDtausCopy(DtausKind kind, Date today) {
-  return (kind == DtausKind::kDebits ? "LA" : "UE") + DayText(today) + ".DTA";
+std::string DatedDtausCopy(DtausKind kind, Date today, int ofTheDay) {
+  return (kind == DtausKind::kDebits ? "LA" : "UE") + DayText(today) + ".DT" +
+         static_cast<char>('A' + ofTheDay);
+}
+
+bool IsDatedDtausCopy(std::string_view name) {
+  const auto digits = [](std::string_view text) {
+    return text.find_first_not_of("0123456789") == text.npos;
+  };
+  const char last = name.empty() ? 0 : name.back();
+  return name.size() == 12 && (name.starts_with("UE") || name.starts_with("LA")) &&
+         digits(name.substr(2, 6)) && name.substr(8, 3) == ".DT" && last >= 'A' &&
+         last < 'A' + kDtausCopiesADay;
 }
 
 std::optional<std::string> DtausFault(const DtaBookingRecord& order) {
@@ -105,7 +179,8 @@ std::optional<std::string> DtausFault(const DtaBookingRecord& order) {
   if (!HasNumbers(order.party) || !HasNumbers(order.orderer)) {
     return "Es fehlt eine Kontonummer oder Bankleitzahl.";
   }
-  return std::nullopt;
+  if (auto fault = NumberFault(order)) return fault;
+  return TextFault(order);
 }
 
 DtausFile MakeDtausFile(DtausKind kind, std::span<const DtaBookingRecord> orders, Date today) {

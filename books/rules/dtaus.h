@@ -29,14 +29,21 @@ inline constexpr const char* kDtausDisketteName = "DTAUS0.TXT";
 // off, zero-padded on the left and cut to the rightmost `width`: D(12.349, 11, 2) is 00000001234.
 std::string DigitField(double value, int width, int decimals);
 
+// The digits of an account number or bank code as people write it, in groups such as "987 654";
+// nothing when it holds anything but digits and blanks.
+std::optional<std::string> BankNumberDigits(std::string_view text);
+
 // In upper case, with the umlauts and ß where the bank's character set has them.
 std::string DtausCharset(std::string_view text);
 
-// "UE" or "LA", then the day, month and two-digit year, then ".DTA".
-std::string DatedDtausCopy(DtausKind kind, Date today);
+// "UE" or "LA", then the day, month and two-digit year, then ".DTA" for the first file of the day,
+// ".DTB" for the second and so on: a later file must never replace one whose orders are executed.
+inline constexpr int kDtausCopiesADay = 26;
+std::string DatedDtausCopy(DtausKind kind, Date today, int ofTheDay = 0);
+bool IsDatedDtausCopy(std::string_view name);
 
 // What keeps an order from the bank, or nothing: its amount and both parties' numbers must fit
-// their fields.
+// their fields, and the bank's character set must hold its names and purpose.
 std::optional<std::string> DtausFault(const DtaBookingRecord& order);
 
 // The sums over what the C records hold, so that the bank finds them equal.

@@ -159,7 +159,7 @@ bool BookOrder(SisterProduct product, int32_t n, std::string_view date) {
       booking.nummer = ClaimNumber(gNextBookingNumber, NewRecordMark());
     }
     SaveMovedCounters();
-    NoteRun(kTransferRunName, NoteText(product, n, first, bookings));
+    NoteRunStep(kTransferRunName, NoteText(product, n, first, bookings));
   });
   if (noted) {
     gOrderExtraRec.flags.Set(kTransferredFlag);

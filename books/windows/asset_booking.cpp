@@ -2,13 +2,11 @@
 
 #include "books/records/booking_record.h"
 #include "frame/base/dates.h"
-#include "platform/folders.h"
+#include "frame/store/run_record.h"
 #include "platform/windows.h"
 
 namespace kob {
 namespace {
-
-std::string NotePath() { return DataFilePath(kAssetNoteFileName); }
 
 // The booking goes to the end of the file, and nothing else is appended meanwhile.
 void WriteNote(int32_t n, const AssetPosting& posting) {
@@ -22,11 +20,11 @@ void WriteNote(int32_t n, const AssetPosting& posting) {
   note.statusMark = posting.statusMark;
   note.salePrice = posting.net;
   note.saleDate = DateText(posting.date);
-  ReplaceFile(NotePath(), {reinterpret_cast<const char*>(&note), sizeof note});
+  NoteRun(kAssetNoteFileName, {reinterpret_cast<const char*>(&note), sizeof note});
 }
 
 void DropNote() {
-  Succeeds([] { DeleteFile(NotePath()); });
+  Succeeds([] { EndRun(kAssetNoteFileName); });
 }
 
 // Reaches the disk before the note goes, so that not even a power cut can lose it.
@@ -108,15 +106,14 @@ void AssetBooking(int32_t n) {
 }
 
 void FinishAssetPosting() {
-  if (!FileExists(NotePath())) return;
-  AssetPostingNote note;
-  const std::string bytes = ReadWholeFile(NotePath(), sizeof note + 1);
+  const std::optional<std::string> bytes = UnfinishedRun(kAssetNoteFileName);
+  if (!bytes) return;
   // Replaced whole, the note is either there or not; another length is none of ours.
-  if (bytes.size() == sizeof note) {
-    bytes.copy(reinterpret_cast<char*>(&note), sizeof note);
+  if (AssetPostingNote note; bytes->size() == sizeof note) {
+    bytes->copy(reinterpret_cast<char*>(&note), sizeof note);
     if (IsStored(note)) MarkNoted(note);
   }
-  DeleteFile(NotePath());
+  EndRun(kAssetNoteFileName);
 }
 
 }  // namespace kob

@@ -6,6 +6,7 @@
 #include "books/windows/dta_lists.h"
 #include "books/windows/record_window.h"
 #include "frame/base/numbers.h"
+#include "frame/base/strings.h"
 #include "frame/store/navigation.h"
 #include "frame/ui/painting.h"
 #include "output/forms/print_job.h"
@@ -105,12 +106,14 @@ void DtaOrderPicture() {
   DrawPanels(56, 4, 15, 5);
 }
 
-// Only digits go to the bank; an empty number stays empty, so that the order counts as incomplete.
+// Only digits go to the bank, those of all groups of a number written in groups; an empty number
+// stays empty, so that the order counts as incomplete.
 template <size_t kWidth>
 MaskField NumberField(int column, int row, int length, Text<kWidth>& stored) {
   MaskField field = TextField(column, row, length, stored);
   field.take = [&stored](const std::string& typed) {
-    stored = IsBlank(typed) ? std::string() : PlainNumberText(NumberValue(typed));
+    const std::string number = ReplaceAll(typed, " ", "");
+    stored = number.empty() ? std::string() : PlainNumberText(NumberValue(number));
   };
   return field;
 }

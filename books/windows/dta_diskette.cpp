@@ -4,10 +4,12 @@
 
 #include "books/rules/dtaus.h"
 #include "books/windows/dta_lists.h"
+#include "books/windows/dtaus_run.h"
 #include "frame/base/strings.h"
 #include "frame/ui/dialog.h"
 #include "output/forms/print_job.h"
 #include "platform/alert.h"
+#include "platform/folders.h"
 #include "platform/paths.h"
 
 namespace kob {
@@ -45,11 +47,17 @@ std::vector<int32_t> OpenOrders(DtausKind kind) {
   return orders;
 }
 
-// The orders as they are stored, or nothing after telling the user which of them cannot go.
-std::optional<std::vector<DtaBookingRecord>> CheckedOrders(std::span<const int32_t> selected) {
+// The selected orders that are still open, as they are stored; nothing after telling the user
+// which of them cannot go.
+struct Batch {
+  std::vector<int32_t> numbers;
   std::vector<DtaBookingRecord> orders;
+};
+
+std::optional<Batch> CheckedOrders(DtausKind kind, std::span<const int32_t> selected) {
+  Batch batch;
   for (const int32_t n : selected) {
-    ReadDtaBookingRecord(n);
+    if (!ReadDtaBookingRecord(n) || !IsSelected(kind, gDtaBookingRec)) continue;
     if (const std::optional<std::string> fault = DtausFault(gDtaBookingRec)) {
       Alert(AlertIcon::kExclamation,
             "Die DTA-Buchung Nr. " + std::to_string(n) + " (" + Trim(gDtaBookingRec.party.name) +
@@ -57,63 +65,120 @@ std::optional<std::vector<DtaBookingRecord>> CheckedOrders(std::span<const int32
             1, "&OK");
       return std::nullopt;
     }
-    orders.push_back(gDtaBookingRec);
+    batch.numbers.push_back(n);
+    batch.orders.push_back(gDtaBookingRec);
   }
-  return orders;
+  if (batch.numbers.empty()) Tell(Message::kNoDtaBookings);
+  return batch.numbers.empty() ? std::nullopt : std::optional(batch);
 }
 
 // The buttons of the drive prompt, counted from 1.
 enum DriveAnswer { kDriveA = 1, kDriveB, kNoDrive };
 
 // Answers the path of the diskette's file, or nothing when the user cancels.
-std::optional<std::string> AskForDrive() {
+std::optional<std::string> AskForDrive(const std::string& lead) {
   const int drive = Alert(AlertIcon::kExclamation,
-                          "Ich erstelle die Datenträgeraustasch Diskette!| |"_ansi
-                          "Legen Sie nun eine formatierte Diskette in ein|"
-                          "Laufwerk und klicken Sie den entsprechenden|"
-                          "Laufwerksbuchstaben an oder wählen Abbruch.|"_ansi,
+                          lead +
+                              "Legen Sie nun eine formatierte Diskette in ein|"
+                              "Laufwerk und klicken Sie den entsprechenden|"
+                              "Laufwerksbuchstaben an oder wählen Abbruch.|"_ansi,
                           kNoDrive, " Laufwerk &A: | Laufwerk &B: | Abb&ruch ");
   if (drive != kDriveA && drive != kDriveB) return std::nullopt;
   return std::string(drive == kDriveA ? "A:\\" : "B:\\") + kDtausDisketteName;
 }
 
-bool SetExecuted(int32_t n, bool executed) {
-  ReadDtaBookingRecord(n);
-  gDtaBookingRec.flags.Set(kDtaExecuted, executed);
-  return SaveDtaBookingRecord(n) == SaveResult::kSaved;
+constexpr const char* kWriting = "Ich erstelle die Datenträgeraustasch Diskette!| |"_ansi;
+
+// The client's copy stays whatever becomes of the diskette.
+void CopyToDiskette(std::string_view name, std::string_view diskette) {
+  if (CopyFile(DataFilePath(name), diskette) < 1) Tell(Message::kNotSaved);
 }
 
-// Marks every order or none, after telling the user, and answers which. Orders marked in part would
-// never go again, and the next file of the day would replace the only copy that holds them.
-bool MarkExecuted(std::span<const int32_t> selected) {
-  for (size_t marked = 0; marked < selected.size(); ++marked) {
-    if (SetExecuted(selected[marked], true)) continue;
-    for (const int32_t n : selected.first(marked)) SetExecuted(n, false);
-    return false;
+bool WriteDisketteAgain(std::string_view name, const std::string& lead) {
+  const std::optional<std::string> diskette = AskForDrive(lead);
+  if (diskette) CopyToDiskette(name, *diskette);
+  return diskette.has_value();
+}
+
+// The first name of the day that no earlier file has.
+std::optional<std::string> FreeDatedCopy(DtausKind kind, Date today) {
+  for (int n = 0; n < kDtausCopiesADay; ++n) {
+    std::string name = DatedDtausCopy(kind, today, n);
+    if (!FileExists(DataFilePath(name))) return name;
   }
+  Alert(AlertIcon::kExclamation,
+        "Heute sind schon " + std::to_string(kDtausCopiesADay) +
+            " DTA-Dateien dieser Art geschrieben.| |Ich habe nichts geschrieben.",
+        1, "&OK");
+  return std::nullopt;
+}
+
+void SetWriterState(std::string_view name, const DtausTotals& totals) {
+  gDtausFileName = name;
+  gDtausCount = totals.count;
+  gDtausSumAmounts = static_cast<double>(totals.cents) / 100;
+  gDtausSumAccounts = static_cast<double>(totals.accounts);
+  gDtausSumBankCodes = static_cast<double>(totals.bankCodes);
+}
+
+// Answers whether no run is left unended, which a new one would hide.
+bool FinishUnendedRun() {
+  const std::optional<DtausRun> run = UnendedDtausRun();
+  if (!run) return true;
+  const std::string unfinished =
+      "Die DTA-Diskette " + run->copy + " wurde zuletzt nicht fertig.| |";
+  if (IsWhole(*run)) {
+    WriteDisketteAgain(run->copy, unfinished +
+                                      "Die Datei ist vollständig beim Mandanten, und ihre|"_ansi
+                                      "Aufträge sind als ausgeführt markiert.| |"_ansi);
+    EndDtausRun();
+    return true;
+  }
+  if (!UndoDtausRun(*run)) return false;
+  Alert(AlertIcon::kInformation,
+        unfinished +
+            "Ich habe die Datei gelöscht; ihre Aufträge sind wieder|"_ansi
+            "offen und gehen mit der nächsten Diskette."_ansi,
+        1, "&OK");
   return true;
 }
 
-// Answers whether the file was written. The orders are marked only once it is whole; a failed copy
-// to the diskette leaves them marked, since the client's copy holds everything. The sums stay those
-// of the last file written, for its voucher.
-bool DtausWriter(DtausKind kind, std::span<const int32_t> selected) {
-  const auto orders = CheckedOrders(selected);
-  if (!orders) return false;
-  const std::optional<std::string> diskette = AskForDrive();
-  if (!diskette) return false;
-  const std::string name = DatedDtausCopy(kind, Today());
-  const DtausFile file = MakeDtausFile(kind, *orders, Today());
-  const std::string copy = DataFilePath(name);
-  ReplaceFile(copy, file.bytes);
-  if (!MarkExecuted(selected)) return false;
-  gDtausFileName = name;
-  gDtausCount = file.totals.count;
-  gDtausSumAmounts = static_cast<double>(file.totals.cents) / 100;
-  gDtausSumAccounts = static_cast<double>(file.totals.accounts);
-  gDtausSumBankCodes = static_cast<double>(file.totals.bankCodes);
-  if (CopyFile(copy, *diskette) < 1) Tell(Message::kNotSaved);
-  return true;
+// Answers the name of the file written. The file is whole before the first order is marked, and the
+// run is undone when an order cannot be marked. A failed copy to the diskette leaves the orders
+// marked, since the client's copy holds everything. The sums stay those of the last file written,
+// for its voucher.
+std::optional<std::string> DtausWriter(DtausKind kind, std::span<const int32_t> selected) {
+  if (!FinishUnendedRun()) return std::nullopt;
+  const Date today = Today();
+  const std::optional<Batch> batch = CheckedOrders(kind, selected);
+  if (!batch) return std::nullopt;
+  const std::optional<std::string> name = FreeDatedCopy(kind, today);
+  if (!name) return std::nullopt;
+  const std::optional<std::string> diskette = AskForDrive(kWriting);
+  if (!diskette) return std::nullopt;
+  const DtausFile file = MakeDtausFile(kind, batch->orders, today);
+  const DtausRun run{*name, batch->numbers};
+  BeginDtausRun(run);
+  try {
+    ReplaceFile(DataFilePath(*name), file.bytes);
+  } catch (const RunTimeError&) {
+    UndoDtausRun(run);
+    throw;
+  }
+  if (!MarkAll(run.orders, true)) {
+    UndoDtausRun(run);
+    return std::nullopt;
+  }
+  SetWriterState(*name, file.totals);
+  CopyToDiskette(*name, *diskette);
+  EndDtausRun();
+  if (const std::string first = DatedDtausCopy(kind, today); *name != first) {
+    Alert(AlertIcon::kInformation,
+          "Die DTA-Datei " + first +
+              " von heute bleibt erhalten.|Die Datei dieser Diskette heißt "_ansi + *name + '.',
+          1, "&OK");
+  }
+  return name;
 }
 
 void PrintVoucher(int32_t firstOrder) {
@@ -122,6 +187,7 @@ void PrintVoucher(int32_t firstOrder) {
 }
 
 void DtaDiskDialog(const DisketteKind& kind) {
+  FinishDtausRun();
   OpenDtaBookingFile();
   const std::vector<int32_t> selected = OpenOrders(kind.kind);
   if (selected.empty()) {
@@ -130,9 +196,14 @@ void DtaDiskDialog(const DisketteKind& kind) {
   }
   Window dialog = OpenDialog({kind.title, {70, 5, kDialogWidth, 296}, 13}, kDisketteControls);
   FocusControl(kWrite);
-  bool written = false;
+  // Once the file is written, the button writes the diskette again.
+  std::optional<std::string> written;
   RunDialog("", [&](ControlId id) {
-    if (id == kWrite) written = DtausWriter(kind.kind, selected) || written;
+    if (id == kWrite && written) {
+      WriteDisketteAgain(*written, kWriting);
+    } else if (id == kWrite) {
+      written = DtausWriter(kind.kind, selected);
+    }
     if (id == kShow) DtaBookingList(selected);
     if (id == kVoucher && written) PrintVoucher(selected.front());
     if (id == kVoucher && !written) Tell(Message::kDisketteFirst);
@@ -143,6 +214,13 @@ void DtaDiskDialog(const DisketteKind& kind) {
 }
 
 }  // namespace
+
+void FinishDtausRun() {
+  if (!UnendedDtausRun()) return;
+  OpenDtaBookingFile();
+  FinishUnendedRun();
+  CloseFile(kDtaBookingFile.channel);
+}
 
 void DtaTransferDiskDialog() {
   DtaDiskDialog({DtausKind::kTransfers, "DTA-Überweisungsdisk erstellen"_ansi});

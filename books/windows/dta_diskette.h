@@ -7,4 +7,8 @@ namespace kob {
 void DtaTransferDiskDialog();
 void DtaDebitDiskDialog();
 
+// A diskette that a killed program left half written is finished, or undone: every order is either
+// open and in no file, or executed and in the one file of its run.
+void FinishDtausRun();
+
 }  // namespace kob

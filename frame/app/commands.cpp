@@ -2,6 +2,7 @@
 
 #include "books/records/booking_record.h"
 #include "books/windows/asset_booking.h"
+#include "books/windows/dta_diskette.h"
 #include "frame/app/command_table.h"
 #include "frame/base/directories.h"
 #include "frame/base/strings.h"
@@ -35,6 +36,13 @@ void RunCommand(MenuIndex command) {
 }
 
 }  // namespace
+
+void FinishInterruptedRuns() {
+  if (!AcquireNetworkLock()) return;
+  Succeeds(FinishDtausRun);
+  Succeeds(CloseAllFiles);
+  ReleaseNetworkLock();
+}
 
 void ConfirmQuit() {
   if (Ask(Message::kConfirmQuit)) gQuitRequested = true;

@@ -14,4 +14,8 @@ void ConfirmQuit();
 // run-time error, which is then the last error.
 bool CommandDispatcher(MenuIndex command);
 
+// Finishes or undoes what a program killed on its way left half done, unless another copy of the
+// program runs a command, which may be that very run; then the run's own command does it.
+void FinishInterruptedRuns();
+
 }  // namespace kob

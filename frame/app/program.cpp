@@ -34,6 +34,7 @@ void StartUp() {
     gClientNumber = kNoRecord;
     ClientDialog();
   }
+  FinishInterruptedRuns();
   gStatusText = kReadyText;
   RepaintMainWindow();
 }

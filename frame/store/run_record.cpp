@@ -1,6 +1,7 @@
 #include "frame/store/run_record.h"
 
 #include "frame/store/registry.h"
+#include "platform/files.h"
 #include "platform/folders.h"
 
 namespace kob {
@@ -10,10 +11,11 @@ constexpr Channel kRunChannel{31};
 
 }  // namespace
 
-// Written in place rather than replaced, which would cost a sync for every step. A note is written
-// whole before the step it describes begins, so a kill while it is written has changed nothing
-// else.
 void NoteRun(std::string_view name, std::string_view note) {
+  ReplaceFile(DataFilePath(name), note);
+}
+
+void NoteRunStep(std::string_view name, std::string_view note) {
   OpenFile(kRunChannel, DataFilePath(name), OpenMode::kOwn);
   WriteAt(kRunChannel, 0, note);
   CloseFile(kRunChannel);
@@ -25,6 +27,9 @@ std::optional<std::string> UnfinishedRun(std::string_view name) {
   return ReadWholeFile(path);
 }
 
-void EndRun(std::string_view name) { DeleteFile(DataFilePath(name)); }
+void EndRun(std::string_view name) {
+  SyncFiles();
+  DeleteFile(DataFilePath(name));
+}
 
 }  // namespace kob

@@ -1,6 +1,6 @@
-// A run that changes several files, one step after another, notes in a small file of the client's
-// directory what it is about to do. Killed before it has ended, it leaves that note behind, and the
-// next run finishes or undoes the step from it.
+// A run that changes several files one step after another first notes in a small file of the
+// client's directory what it is about to do, and removes the note after its last change. Killed on
+// its way, it leaves the note behind, and whoever finds it knows what to finish or undo.
 #pragma once
 
 #include <optional>
@@ -9,13 +9,21 @@
 
 namespace kob {
 
-// Replaces the note of the run named. Throws when it cannot.
+// Puts the note of the run named on the disk: written beside the old one and renamed over it, so
+// that whatever moment the program dies at, one of the two is there whole. Throws when it cannot,
+// and then the run has not begun.
 void NoteRun(std::string_view name, std::string_view note);
+
+// For a run of many steps that notes each of them: overwrites the note in place, which spares a
+// sync a step. A note is written whole before its step begins, so a kill while it is written has
+// changed nothing else; the notes of one run must all be of one length. Throws when it cannot.
+void NoteRunStep(std::string_view name, std::string_view note);
 
 // The note that a run left behind, if one did.
 std::optional<std::string> UnfinishedRun(std::string_view name);
 
-// Removes the note: the run has ended, or what it left is put right. Throws when it cannot.
+// Puts the run's record writes on the disk, then removes the note: a run never ends before its
+// changes. Throws when it cannot.
 void EndRun(std::string_view name);
 
 }  // namespace kob

@@ -71,13 +71,15 @@ class DtaOrders : public BooksTest {
   const fs::path pdf = home / "Ausdruck.pdf";
 };
 
-TEST_F(DtaOrders, NumbersAreStoredAsDigitsAndAnEmptyOneKeepsTheOrderIncomplete) {
+TEST_F(DtaOrders, NumbersAreStoredAsDigitsOfAllTheirGroupsAndAnEmptyOneKeepsTheOrderIncomplete) {
   Edit(MenuIndex::kDtaBookings,
        {ExpectRecord(0), ExpectText("Überweisungsauftrag vom 15.03.1996"_ansi),
         Type("meier\nberlin\n0012345\nabc\nbank\n2*6,15\nre 1\n\nich\nhier\n\n00370\n"), Alt('b'),
         Answer("fast leer", "Nein"), ExpectRecord(0), ExpectText("Meier"),
-        Type("\n\n\n\n\n\n\n\n\n\n 0999"), Alt('b'), ExpectRecord(1)});
-  EXPECT_THAT(Described(), ElementsAre("0 0 Meier 12345/0 12.3; 999/370"));
+        Type("\n\n\n\n\n\n\n\n\n\n 0999"), Alt('b'), ExpectRecord(1),
+        Type("zwei\n\n0987 654\n2005 055\n\n1\n\n\n\n\n12 3a4\n1\n"), Alt('b'), ExpectRecord(2)});
+  EXPECT_THAT(Described(),
+              ElementsAre("0 0 Meier 12345/0 12.3; 999/370", "1 0 Zwei 987654/2005055 1; 123/1"));
   EXPECT_EQ(Stored()[0].datum.str(), "15.03.1996");
 }
 
@@ -183,6 +185,8 @@ class DtaDiskette : public DtaOrders {
   }
 
   const fs::path diskette = home / "KOB-Laufwerk-A" / "DTAUS0.TXT";
+  const fs::path copy = clientDir / "UE150396.DTA";
+  const fs::path run = clientDir / "DTAUS.RUN";
 };
 
 TEST_F(DtaDiskette, TheOpenOrdersOfOneKindGoToTheBankAndAreMarked) {
@@ -232,6 +236,30 @@ TEST_F(DtaDiskette, NothingIsWrittenOrMarkedUnlessEveryOrderCanGo) {
   unchanged({Order(0, 5, "Gut", true), Order(1, 6, "Auch gut", true), incomplete},
             Answer("Nr. 2 (Ohne Bank)", "OK"));
   unchanged({Order(0, 5, "Gut", true)}, Answer("Laufwerk", "Abbruch"));
+  DtaBookingRecord letters = Order(1, 8, "Buchstaben", true), euro = Order(1, 9, "Euro", true);
+  letters.party.kontonummer = "12 AB";
+  euro.verwendungszweck[1] = "Miete 100 €"_ansi;
+  unchanged({Order(0, 5, "Gut", true), letters}, Answer("Nr. 1 (Buchstaben)", "OK"));
+  unchanged({Order(0, 5, "Gut", true), euro}, Answer("Nr. 1 (Euro)", "OK"));
+}
+
+TEST_F(DtaDiskette, NumbersWrittenInGroupsGoWholeIntoTheFileAndOntoTheVoucher) {
+  DtaBookingRecord grouped = Order(0, 5, "Gruppen");
+  grouped.party.kontonummer = "987 654";
+  grouped.party.bankleitzahl = "200 505 5";
+  grouped.orderer.kontonummer = "12 345 67";
+  PutOrders({grouped, Order(1, 6, "Eins")});
+  Run(MenuIndex::kTransferDiskette, {Click(kWrite), Drive("A"), Click(kVoucher), PrintToPdf(pdf)});
+  const std::string file = HostBytes(diskette);
+  EXPECT_EQ(file.substr(60, 10), "0001234567");
+  EXPECT_EQ(file.substr(128 + 13, 18), "02005055" + std::string("0000987654"));
+  EXPECT_EQ(file.substr(128 + 69, 10), "0001234567");
+  // The sums of 987654 and 1001, and of 2005055 and 20050550.
+  EXPECT_EQ(file.substr(640 + 30, 34), "00000000000988655" + std::string("00000000022055605"));
+  const std::string voucher = PdfText(pdf);
+  for (const char* part : {" 988655\n", " 22055605\n", "12 345 67"}) {
+    EXPECT_THAT(voucher, testing::HasSubstr(part)) << voucher;
+  }
 }
 
 TEST_F(DtaDiskette, AFileThatCannotBeWrittenLeavesTheOrdersOpen) {
@@ -249,7 +277,6 @@ TEST_F(DtaDiskette, WhicheverWriteFailsTheUserIsToldAndTheOrdersAreAllMarkedOrNo
   const std::string file = ExpectedFile(DtausKind::kTransfers, orders);
   std::vector books = orders;
   books.push_back(Order(3, 8, "Lastschrift", true));
-  const fs::path copy = clientDir / "UE150396.DTA";
   int n = 0;
   for (bool failed = true; failed;) {
     SCOPED_TRACE(++n);
@@ -285,13 +312,93 @@ TEST_F(DtaDiskette, WhicheverWriteFailsTheUserIsToldAndTheOrdersAreAllMarkedOrNo
     }
     ASSERT_EQ(marks.size(), 1u) << "marked in part";
     const bool marked = *marks.begin() == kDtaExecuted;
-    // Marked orders leave the selection, so the client's copy is all that is left of them.
+    // Marked orders leave the selection, so the client's copy is all that is left of them; open
+    // ones go with the next file, and must be in no other.
+    EXPECT_EQ(marked, fs::exists(copy));
     EXPECT_TRUE(!marked || HostBytes(copy) == file);
+    EXPECT_FALSE(fs::exists(run));
     EXPECT_TRUE(marked || !fs::exists(diskette));
     EXPECT_TRUE(!fs::exists(diskette) || HostBytes(diskette) == file);
     EXPECT_EQ(failed, !marked || !fs::exists(diskette));
   }
   EXPECT_GT(n, 5);  // the file, a mark for each order and the diskette
+}
+
+TEST_F(DtaDiskette, AFileOfTheDayIsKeptBesideALaterOneAndTheButtonWritesTheDisketteAgain) {
+  DtaBookingRecord earlier = Order(0, 5, "Früher"_ansi);
+  earlier.flags = kDtaExecuted;
+  PutOrders({earlier, Order(1, 6, "Heute")});
+  PutHostBytes(copy, "die Bank hat sie schon");
+  Run(MenuIndex::kTransferDiskette, {Click(kWrite), Drive("A"),
+                                     Answer("UE150396.DTA von heute bleibt erhalten.\n"
+                                            "Die Datei dieser Diskette heißt UE150396.DTB."_ansi,
+                                            "OK"),
+                                     [this] { fs::remove(diskette); }, Click(kWrite), Drive("A")});
+  EXPECT_EQ(HostBytes(copy), "die Bank hat sie schon");
+  const std::string later = ExpectedFile(DtausKind::kTransfers, {Stored()[1]});
+  EXPECT_EQ(HostBytes(clientDir / "UE150396.DTB"), later);
+  EXPECT_EQ(HostBytes(diskette), later);
+  EXPECT_EQ(FilesBelow(clientDir).size(), 4u);  // the orders, the configuration and the two files
+}
+
+TEST_F(DtaDiskette, ARunCutShortWhileMarkingIsUndoneAndOneCutShortAfterIsFinished) {
+  std::vector<DtaBookingRecord> orders;
+  for (int n = 0; n < 5; ++n) orders.push_back(Order(n, n + 1, "Nr. " + std::to_string(n)));
+  const std::string file = ExpectedFile(DtausKind::kTransfers, orders);
+  const auto cutShort = [&](int marked) {
+    std::vector books = orders;
+    for (int n = 0; n < marked; ++n) books[n].flags = kDtaExecuted;
+    PutOrders(books);
+    PutHostBytes(copy, file);
+    PutHostBytes(diskette, file.substr(0, 300));
+    PutHostBytes(run, "UE150396.DTA\r\n0\r\n1\r\n2\r\n3\r\n4\r\n");
+  };
+  const auto expectWritten = [&] {
+    EXPECT_THAT(Stored(), testing::Each(testing::Field(&DtaBookingRecord::flags, kDtaExecuted)));
+    EXPECT_EQ(HostBytes(copy), file);
+    EXPECT_EQ(HostBytes(diskette), file);
+    EXPECT_FALSE(fs::exists(run));
+  };
+
+  cutShort(2);
+  Play(FinishInterruptedRuns, {Answer("UE150396.DTA wurde zuletzt nicht fertig", "OK")});
+  EXPECT_THAT(Described(), ElementsAre("0 0 Nr. 0 1000/20050550 1; 1234567/37050198",
+                                       "1 0 Nr. 1 1001/20050550 2; 1234567/37050198",
+                                       "2 0 Nr. 2 1002/20050550 3; 1234567/37050198",
+                                       "3 0 Nr. 3 1003/20050550 4; 1234567/37050198",
+                                       "4 0 Nr. 4 1004/20050550 5; 1234567/37050198"));
+  EXPECT_FALSE(fs::exists(copy));
+  EXPECT_FALSE(fs::exists(run));
+  Run(MenuIndex::kTransferDiskette, {Click(kWrite), Drive("A")});
+  expectWritten();
+
+  cutShort(5);
+  Play(FromMenu(MenuIndex::kTransferDiskette),
+       {Answer("vollständig beim Mandanten"_ansi, "Laufwerk A:"),
+        Answer("Keine DTA-Buchung", "Abbruch")});
+  expectWritten();
+
+  cutShort(4);
+  Run(MenuIndex::kTransferDiskette,
+      {Answer("Ich habe die Datei gelöscht"_ansi, "OK"), Click(kWrite), Drive("A")});
+  expectWritten();
+}
+
+TEST_F(DtaDiskette, ARunThatCouldNotBeUndoneIsUndoneBeforeTheNext) {
+  const std::vector orders{Order(0, 5, "Eins"), Order(1, 6, "Zwei"), Order(2, 7, "Drei")};
+  PutOrders(orders);
+  const Step notSaved = Answer("nicht speichern", "Abbruch");
+  // The second mark fails, and so does opening the first again.
+  Run(MenuIndex::kTransferDiskette,
+      {[] { FailNthWrite(4); }, Click(kWrite), Drive("A"), [] { FailNthWrite(1); }, notSaved,
+       notSaved, [this] { EXPECT_TRUE(fs::exists(run)); }, Click(kWrite),
+       Answer("nicht fertig", "OK"), Drive("A")});
+  const std::string file = ExpectedFile(DtausKind::kTransfers, orders);
+  EXPECT_EQ(HostBytes(copy), file);
+  EXPECT_EQ(HostBytes(diskette), file);
+  EXPECT_THAT(Stored(), testing::Each(testing::Field(&DtaBookingRecord::flags, kDtaExecuted)));
+  EXPECT_FALSE(fs::exists(run));
+  EXPECT_FALSE(fs::exists(clientDir / "UE150396.DTB"));
 }
 
 TEST_F(DtaDiskette, AFailedCopyToTheDisketteLeavesTheOrdersMarkedAndTheCopyKept) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "frame/base/strings.h"
@@ -57,9 +58,16 @@ TEST(Dtaus, NamesAreInTheBanksCharacterSet) {
   EXPECT_EQ(DtausCharset("Straße, Äpfel, Öl, Übel, é"_ansi), "STRA~E, [PFEL, \\L, ]BEL, É"_ansi);
 }
 
-TEST(Dtaus, TheDatedCopyIsNamedByKindAndDay) {
+TEST(Dtaus, TheDatedCopyIsNamedByKindDayAndItsPlaceInTheDay) {
   EXPECT_EQ(DatedDtausCopy(DtausKind::kTransfers, kToday), "UE150396.DTA");
   EXPECT_EQ(DatedDtausCopy(DtausKind::kDebits, {1, 12, 2003}), "LA011203.DTA");
+  EXPECT_EQ(DatedDtausCopy(DtausKind::kTransfers, kToday, 1), "UE150396.DTB");
+  EXPECT_EQ(DatedDtausCopy(DtausKind::kDebits, kToday, kDtausCopiesADay - 1), "LA150396.DTZ");
+  for (const char* name : {"UE150396.DTA", "LA311299.DTZ"}) EXPECT_TRUE(IsDatedDtausCopy(name));
+  for (const char* name : {"BUCHUNG.KDT", "UE150396.DT[", "UE1503960DTA", "..\\UE1503.DTA",
+                           "XX150396.DTA", "UE15039.DTA"}) {
+    EXPECT_FALSE(IsDatedDtausCopy(name)) << name;
+  }
 }
 
 TEST(Dtaus, AnOrderTheBankWouldRejectIsAFault) {
@@ -84,6 +92,58 @@ TEST(Dtaus, AnOrderTheBankWouldRejectIsAFault) {
   DtaBookingRecord order = Order(5, "1", "2");
   order.orderer.kontonummer = "";
   EXPECT_THAT(DtausFault(order), Optional(kMissing));
+}
+
+TEST(Dtaus, NumbersWrittenInGroupsCarryAllTheirDigits) {
+  DtaBookingRecord order = Order(1, "987 654", "2005 0550");
+  order.orderer.kontonummer = " 12 345 67";
+  order.orderer.bankleitzahl = "370 50198";
+  ASSERT_EQ(DtausFault(order), std::nullopt);
+  const std::string bytes = MakeDtausFile(DtausKind::kTransfers, {&order, 1}, kToday).bytes;
+  EXPECT_EQ(bytes.substr(7, 8), "37050198");
+  EXPECT_EQ(bytes.substr(60, 10), "0001234567");
+  const std::string_view c = std::string_view(bytes).substr(128, 256);
+  EXPECT_EQ(c.substr(5, 8), "37050198");
+  EXPECT_EQ(c.substr(13, 8), "20050550");
+  EXPECT_EQ(c.substr(21, 10), "0000987654");
+  EXPECT_EQ(c.substr(61, 18), "370501980001234567");
+  EXPECT_EQ(bytes.substr(384 + 30, 34), "0000000000098765400000000020050550");
+}
+
+TEST(Dtaus, AnOrderWhoseNumbersOrTextsTheFileCannotCarryIsAFault) {
+  const std::string kDigitsOnly = " darf nur Ziffern und Leerzeichen enthalten.";
+  const std::string kUnknown = " enthält ein Zeichen, das die Bank nicht annimmt: "_ansi;
+  using Change = std::function<void(DtaBookingRecord&)>;
+  const struct {
+    Change change;
+    std::optional<std::string> fault;
+  } kCases[] = {
+      {[](auto& o) { o.party.kontonummer = "98765A"; }, "Die Kontonummer" + kDigitsOnly},
+      {[](auto& o) { o.party.kontonummer = "9876-54"; }, "Die Kontonummer" + kDigitsOnly},
+      {[](auto& o) { o.party.kontonummer = "1.5"; }, "Die Kontonummer" + kDigitsOnly},
+      {[](auto& o) { o.party.bankleitzahl = "2005O550"; }, "Die Bankleitzahl" + kDigitsOnly},
+      {[](auto& o) { o.orderer.kontonummer = "12\t34"; },
+       "Die Kontonummer des Auftraggebers" + kDigitsOnly},
+      {[](auto& o) { o.orderer.bankleitzahl = "x"; },
+       "Die Bankleitzahl des Auftraggebers" + kDigitsOnly},
+      {[](auto& o) { o.party.name = "Meier\tSohn"; }, "Der Name" + kUnknown + "Tabulator"},
+      {[](auto& o) { o.verwendungszweck[0] = "Rechnung 5 €"_ansi; },
+       "Der Verwendungszweck 1" + kUnknown + "\"€\""_ansi},
+      {[](auto& o) { o.verwendungszweck[1] = "Café"_ansi; },
+       "Der Verwendungszweck 2" + kUnknown + "\"é\""_ansi},
+      {[](auto& o) { o.orderer.name = "Meier [GmbH]"; },
+       "Der Name des Auftraggebers" + kUnknown + "\"[\""},
+      // What the bank takes, lower case and umlauts becoming its own capitals; and what stays out
+      // of the file.
+      {[](auto& o) { o.party.name = "Groß- & Söhne, 1.+2./3.*$%"_ansi; }, std::nullopt},
+      {[](auto& o) { o.verwendungszweck[2] = "nicht in der Datei: €"_ansi; }, std::nullopt},
+      {[](auto& o) { o.party.ort = "Köln (Rhein)"_ansi; }, std::nullopt},
+  };
+  for (const auto& [change, fault] : kCases) {
+    DtaBookingRecord order = Order(5, "1", "2");
+    change(order);
+    EXPECT_EQ(DtausFault(order), fault) << (fault ? *fault : "none");
+  }
 }
 
 TEST(Dtaus, OneTransferIsAHeaderAPaymentAndATrailer) {

@@ -1,11 +1,17 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstddef>
 #include <map>
 #include <random>
 #include <set>
 #include <thread>
 
 #include "books/records/booking_record.h"
+#include "books/records/dta_records.h"
 #include "books/records/sister_records.h"
+#include "books/rules/dtaus.h"
 #include "frame/base/dates.h"
 #include "tests/support/dbase.h"
 #include "tests/support/desktop.h"
@@ -230,6 +236,138 @@ TEST_F(Killing, AKilledTransferBooksEveryOrderOnceWhenRunAgain) {
     ASSERT_EQ(bookedTimes["Aufnr." + std::to_string(n) + " Rechnr."], 1) << "order " << n;
   }
   EXPECT_EQ(bookedTimes.size(), kOrders);
+}
+
+class KillingTheDiskette : public Killing {
+ protected:
+  static constexpr int kOrders = 30000;
+
+  // Each order is known in the file by its payee's account number.
+  static DtaBookingRecord Order(int32_t n) {
+    DtaBookingRecord order = AllBlanks<DtaBookingRecord>();
+    order.nummer = n;
+    order.betrag = 1 + n % 500;
+    order.party.name = "Empfänger "_ansi + std::to_string(n);
+    order.party.kontonummer = std::to_string(kFirstAccount + n);
+    order.party.bankleitzahl = "200 505 50";
+    order.orderer.name = "Eigene Firma";
+    order.orderer.kontonummer = "1234567";
+    order.orderer.bankleitzahl = "37050198";
+    order.datum = "01.03.1996";
+    order.flags = 0;
+    return order;
+  }
+
+  std::vector<DtaBookingRecord> Orders() const {
+    return HostRecords<DtaBookingRecord>(clientDir / kDtaBookingFileName);
+  }
+  int Marked() const {
+    return static_cast<int>(std::ranges::count_if(
+        Orders(), [](const DtaBookingRecord& order) { return order.flags.Has(kDtaExecuted); }));
+  }
+  // The orders are marked in the order of the file. Reads the flags of one order only, as often
+  // as it can, so that the kill comes close after the mark.
+  void AwaitMark(int32_t n) const {
+    const int file = open((clientDir / kDtaBookingFileName).c_str(), O_RDONLY);
+    ASSERT_GE(file, 0);
+    const off_t flags = off_t{n} * sizeof(DtaBookingRecord) + offsetof(DtaBookingRecord, flags);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (char bit = 0; !(bit & kDtaExecuted);) {
+      ASSERT_LT(std::chrono::steady_clock::now(), end) << "order " << n << " is never marked";
+      if (pread(file, &bit, 1, flags) != 1) bit = 0;
+    }
+    close(file);
+  }
+  bool RunIsOpen() const { return std::filesystem::exists(clientDir / "DTAUS.RUN"); }
+
+  // How many kept files hold each order, by the account numbers of their C records.
+  std::map<int32_t, int> FilesHolding() const {
+    std::map<int32_t, int> holding;
+    for (const std::string& name : FilesBelow(clientDir)) {
+      if (!name.starts_with("UE") || name.substr(8, 3) != ".DT") continue;
+      const std::string bytes = HostBytes(clientDir / name);
+      for (size_t at = 128; bytes.substr(at, 5) == "0216C"; at += 256) {
+        ++holding[std::stoi(bytes.substr(at + 21, 10)) - kFirstAccount];
+      }
+    }
+    return holding;
+  }
+
+  // Every order is open and in no kept file, or executed and in exactly one.
+  void ExpectOpenOrInOneFile() const {
+    const std::map<int32_t, int> holding = FilesHolding();
+    const std::vector<DtaBookingRecord> orders = Orders();
+    ASSERT_EQ(orders.size(), size_t{kOrders});
+    for (int32_t n = 0; n < kOrders; ++n) {
+      const int files = holding.contains(n) ? holding.at(n) : 0;
+      ASSERT_EQ(files, orders[n].flags.Has(kDtaExecuted) ? 1 : 0) << "order " << n;
+    }
+  }
+
+  static void WriteDiskette() {
+    Keys("F8");
+    AwaitTitle("DTA-Überweisungsdisk erstellen");
+    Keys("Return");
+    AwaitTitle("KOB-E/A");
+    Keys("alt+a");
+  }
+
+  // At the start, the run that was cut short is undone, or finished with the diskette written
+  // again.
+  std::unique_ptr<Process> StartAgain() const {
+    const bool open = RunIsOpen(), whole = Marked() == kOrders;
+    auto program = StartProgram();
+    if (open) {
+      AwaitTitle("KOB-E/A");
+      Keys(whole ? "alt+a" : "Return");
+    }
+    AwaitMainWindow();
+    return program;
+  }
+
+ private:
+  static constexpr int32_t kFirstAccount = 100000;
+};
+
+TEST_F(KillingTheDiskette, AKilledDisketteLeavesEveryOrderOpenOrInOneFileAndIsWrittenAgain) {
+  Quit(*StartWithDefaultClient());
+  std::vector<DtaBookingRecord> orders;
+  for (int32_t n = 0; n < kOrders; ++n) orders.push_back(Order(n));
+  PutHostRecords(clientDir / kDtaBookingFileName, orders);
+
+  // Killed at once, with the first orders marked, and on the way through them. On a busy machine
+  // a kill may come only after the last mark, and the next start finishes the run.
+  int kills = 0;
+  for (const int marked : {0, 1, kOrders / 10, kOrders / 2, kOrders * 3 / 4}) {
+    SCOPED_TRACE("killed with " + std::to_string(marked) + " orders marked");
+    auto program = StartAgain();
+    ASSERT_NO_FATAL_FAILURE(ExpectOpenOrInOneFile());
+    if (Marked() == kOrders) break;
+    ASSERT_EQ(Marked(), 0);
+    WriteDiskette();
+    if (marked > 0) AwaitMark(marked - 1);
+    program->Kill();
+    kills += RunIsOpen() && Marked() < kOrders;
+  }
+  EXPECT_GE(kills, 3) << "too few kills struck while the orders were marked";
+
+  const auto program = StartAgain();
+  ASSERT_NO_FATAL_FAILURE(ExpectOpenOrInOneFile());
+  if (Marked() < kOrders) {
+    WriteDiskette();
+    Await("the diskette written", [&] { return !RunIsOpen() && Marked() == kOrders; });
+    AwaitTitle("DTA-Überweisungsdisk erstellen");
+    Keys("Escape");
+  }
+  Quit(*program);
+  ExpectOpenOrInOneFile();
+  EXPECT_EQ(Marked(), kOrders);
+  const std::string kept = HostBytes(clientDir / DatedDtausCopy(DtausKind::kTransfers, Today()));
+  EXPECT_EQ(HostBytes(home / "KOB-Laufwerk-A" / kDtausDisketteName), kept);
+  for (const std::string& file : FilesBelow(clientDir)) {
+    EXPECT_FALSE(file.starts_with('.')) << "a draft is left: " << file;
+    EXPECT_NE(file, "DTAUS.RUN");
+  }
 }
 
 }  // namespace
