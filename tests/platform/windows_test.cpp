@@ -60,25 +60,31 @@ TEST_F(Windows, ADialogWorksByKeyboardAndReportsOnlyWhatTheUserDid) {
   EXPECT_THAT(events, ElementsAre(kSecond, kList, kOk));
 }
 
-TEST_F(Windows, AnAccessLetterPressesAButtonOnlyWhenNoOtherButtonHasIt) {
-  enum : ControlId { kSave = 100, kBook, kBlank };
+TEST_F(Windows, AnAccessLetterActsOnlyWhenNoOtherControlHasIt) {
+  enum : ControlId { kSave = 100, kBook, kOne, kSingle, kBlank };
   constexpr Control kButtons[] = {
       Button(kSave, "Ü&bernehmen"_ansi, {0, 0, 100, 20}),
       Button(kBook, "AfA-&Buchen", {0, 20, 100, 20}),
-      Button(kBlank, "&Säubern"_ansi, {0, 40, 100, 20}),
+      Radio(kOne, "&eins", {0, 40, 100, 20}),
+      CheckBox(kSingle, "&einzeln", {0, 60, 100, 20}),
+      Button(kBlank, "&Säubern"_ansi, {0, 80, 100, 20}),
   };
   std::vector<ControlId> events;
   Play(
       [&] {
-        const Window dialog = OpenDialog({"Test", {0, 0, 200, 100}, 16}, kButtons);
+        const Window dialog = OpenDialog({"Test", {0, 0, 200, 140}, 16}, kButtons);
         RunDialog("", [&](ControlId id) {
           events.push_back(id);
           return id == kBlank ? Then::kClose : Then::kStay;
         });
+        EXPECT_FALSE(IsChecked(kOne));
+        EXPECT_TRUE(IsChecked(kSingle));
       },
-      // The focus starts on the first button; each Alt+B moves it on, and only a key presses.
-      {Alt('b'), Alt('b'), Type(" "), Alt('b'), Type("\n"), Alt('s')});
-  EXPECT_THAT(events, ElementsAre(kSave, kBook, kBlank));
+      // The focus starts on the first button; each shared letter moves it on, and only a key
+      // presses.
+      {Alt('b'), Alt('b'), Type(" "), Alt('b'), Type("\n"), Alt('e'), Alt('e'), Type(" "),
+       Alt('s')});
+  EXPECT_THAT(events, ElementsAre(kSave, kBook, kSingle, kBlank));
 }
 
 TEST_F(Windows, TheFileChooserAnswersOemTextOrNothing) {
