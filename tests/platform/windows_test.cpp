@@ -1,3 +1,4 @@
+#include "frame/base/directories.h"
 #include "frame/ui/choosers.h"
 #include "frame/ui/dialog.h"
 #include "frame/ui/help.h"
@@ -101,8 +102,16 @@ TEST_F(Windows, HelpShowsTheTopicOfAKeywordOrSaysThatItCannot) {
   EXPECT_EQ(HelpText(), "Geld");
   HelpOnHelp();
   EXPECT_THAT(HelpText(), HasSubstr("Die Hilfe benutzen"));
+  PutHostBytes(programDir / "KOB_EA.HLP", "kein Thema");
+  Play(HelpContents, {ExpectText("Zu wenig Systemressourcen"), Click("Weiter")});
   std::filesystem::remove(programDir / "KOB_EA.HLP");
-  Play(HelpContents, {Answer("Ich kann die Hilfe nicht starten", "Weiter")});
+  Play(HelpContents,
+       {[] {
+          EXPECT_THAT(TopWindowText(), testing::Not(HasSubstr("Systemressourcen")));
+          EXPECT_THAT(TopWindowText(),
+                      HasSubstr("Die Hilfedatei fehlt:\n " + JoinPath(gDataRootDir, "KOB_EA.HLP")));
+        },
+        Click("Weiter")});
 }
 
 }  // namespace
