@@ -71,7 +71,10 @@ void SetControlFont(ControlId id, const Font& font) { FitCaption(*ControlWidget(
 void EnableControl(ControlId id, bool enabled) { ControlWidget(id)->setEnabled(enabled); }
 
 void FocusControl(ControlId id) {
-  ControlWidget(id)->setFocus();
+  QWidget* widget = ControlWidget(id);
+  widget->setFocus();
+  // A button given the focus shows it, as one reached by Tab does: Enter and Space press it.
+  if (If<QAbstractButton>(id)) widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
   if (auto* edit = If<QLineEdit>(id)) edit->selectAll();
 }
 
