@@ -97,11 +97,12 @@ void SetButtonPictures(ControlId id, const Bitmap& plain, const Bitmap& selected
 void EnableControl(ControlId id, bool enabled);
 void FocusControl(ControlId id);
 
-// The caption or content. A text area's lines end with CR LF.
+// The caption or content. A text area gives its text back as it was set, each line with its own
+// line end; a line broken anew ends as the first line does (CR LF in a text without line ends).
 std::string ControlText(ControlId id);
 void SetControlText(ControlId id, std::string_view text);
 
-// Text areas. Positions count the characters of the text with CR LF, from 0.
+// Text areas. Positions count the characters of the text with its line ends, from 0.
 struct TextRange {
   size_t start, end;
 };

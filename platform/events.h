@@ -76,8 +76,9 @@ struct EventBlock {
 // The next event of the top window, or a redraw of the main window. Syncs the files first.
 EventBlock WaitEvent();
 
-// Never waits, and costs next to nothing in an inner loop. Of the typed keys it takes only Esc and
-// access letters; the others keep their place.
+// Never waits, and costs next to nothing in an inner loop. For a long run that shows its progress
+// in the top window: the keys typed go to that window, as do those typed until it closes, so that
+// none of them reaches a window opened after the run.
 std::optional<EventBlock> PollEvent();
 
 // Brings the screen up to date and lets that much time pass. All input keeps its place.

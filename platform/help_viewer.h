@@ -11,8 +11,11 @@ namespace kob {
 // The viewer's help on itself, which it brings along.
 inline constexpr std::string_view kHelpOnHelpFile = "WINHELP.HLP";
 
-// Shows the contents for an empty or unknown keyword. False when the file cannot be read.
-bool ShowHelp(std::string_view file, std::string_view keyword);
+enum class HelpShown { kShown, kFileMissing, kCannotShow };
+
+// Shows the contents for an empty or unknown keyword. It cannot show a file that it cannot read or
+// that holds no topic.
+HelpShown ShowHelp(std::string_view file, std::string_view keyword);
 void CloseHelp();
 void WaitUntilHelpCloses();
 

@@ -9,9 +9,18 @@ namespace kob {
 namespace {
 
 void Launch(std::string_view file, std::string_view keyword) {
-  if (ShowHelp(file, keyword)) return;
-  Alert(AlertIcon::kStop, "Ich kann die Hilfe nicht starten!| Zu wenig Systemressourcen!!", 1,
-        "&Weiter");
+  switch (ShowHelp(file, keyword)) {
+    case HelpShown::kShown: return;
+    case HelpShown::kFileMissing:
+      Alert(AlertIcon::kStop,
+            "Ich kann die Hilfe nicht starten!| Die Hilfedatei fehlt:| " + std::string(file), 1,
+            "&Weiter");
+      return;
+    case HelpShown::kCannotShow:
+      Alert(AlertIcon::kStop, "Ich kann die Hilfe nicht starten!| Zu wenig Systemressourcen!!", 1,
+            "&Weiter");
+      return;
+  }
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ Window ProgressWindow() {
   const Size client = ClientSize();
   AddControls(
       {{CancelButton(kAbort, "Abbruch", {client.width / 2 - 70, client.height - 30, 140, 25})}});
+  FocusControl(kAbort);  // so that Enter and the space bar press it, as Esc does
   PaintWindowBackground();
   gProgressDone = 0;
   gNextRedraw = 0;

@@ -6,9 +6,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QTextBlock>
+#include <QTextCursor>
 
 #include "platform/error.h"
+#include "platform/qt/text_area.h"
 #include "platform/qt/toolkit.h"
 #include "platform/qt/widgets.h"
 
@@ -70,7 +71,10 @@ void SetControlFont(ControlId id, const Font& font) { FitCaption(*ControlWidget(
 void EnableControl(ControlId id, bool enabled) { ControlWidget(id)->setEnabled(enabled); }
 
 void FocusControl(ControlId id) {
-  ControlWidget(id)->setFocus();
+  QWidget* widget = ControlWidget(id);
+  widget->setFocus();
+  // A button given the focus shows it, as one reached by Tab does: Enter and Space press it.
+  if (If<QAbstractButton>(id)) widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
   if (auto* edit = If<QLineEdit>(id)) edit->selectAll();
 }
 
@@ -91,20 +95,14 @@ std::string ControlText(ControlId id) {
   if (auto* edit = If<QLineEdit>(id)) return FromQt(edit->text());
   if (auto* button = If<QAbstractButton>(id)) return FromQt(button->text());
   if (auto* box = If<QComboBox>(id)) return FromQt(box->currentText());
-  if (auto* area = If<QPlainTextEdit>(id)) {
-    QString text = area->document()->toRawText();
-    return FromQt(
-        text.replace(QChar::ParagraphSeparator, "\r\n").replace(QChar::LineSeparator, "\r\n"));
-  }
+  if (auto* area = If<QPlainTextEdit>(id)) return AreaText(*area);
   return FromQt(As<QLabel>(id).text());
 }
 
 void SetControlText(ControlId id, std::string_view text) {
   QWidget* widget = ControlWidget(id);
   const QSignalBlocker quiet(widget);
-  if (auto* area = If<QPlainTextEdit>(id)) {
-    return area->setPlainText(ToQt(text).replace("\r\n", "\n"));
-  }
+  if (auto* area = If<QPlainTextEdit>(id)) return SetAreaText(*area, text);
   if (auto* edit = If<QLineEdit>(id)) return edit->setText(ToQt(text));
   if (auto* button = If<QAbstractButton>(id)) {
     button->setText(ToQt(text));
@@ -114,33 +112,11 @@ void SetControlText(ControlId id, std::string_view text) {
   FitCaption(*widget, CurrentShell().canvas->font());
 }
 
-namespace {
-
-// A line break is one character to the toolkit and two in the program's text.
-size_t WithLineEnds(const QTextCursor& cursor, int position) {
-  QTextCursor at(cursor.document());
-  at.setPosition(position);
-  return static_cast<size_t>(position + at.blockNumber());
-}
-
-int WithoutLineEnds(const QTextDocument& document, size_t position) {
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-    const size_t start = static_cast<size_t>(block.position() + block.blockNumber());
-    const size_t length = static_cast<size_t>(block.length() - 1);
-    if (position <= start + length || !block.next().isValid()) {
-      return block.position() +
-             static_cast<int>(std::min(position - std::min(position, start), length));
-    }
-  }
-  return 0;
-}
-
-}  // namespace
-
 TextRange SelectedRange(ControlId id) {
-  const QTextCursor cursor = As<QPlainTextEdit>(id).textCursor();
-  return {WithLineEnds(cursor, cursor.selectionStart()),
-          WithLineEnds(cursor, cursor.selectionEnd())};
+  const auto& area = As<QPlainTextEdit>(id);
+  const QTextCursor cursor = area.textCursor();
+  return {WithLineEnds(*area.document(), cursor.selectionStart()),
+          WithLineEnds(*area.document(), cursor.selectionEnd())};
 }
 
 void SelectRange(ControlId id, TextRange range) {

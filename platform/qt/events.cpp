@@ -51,18 +51,12 @@ void Deliver(std::deque<Input>::iterator queued) {
 
 bool IsKey(const Input& input) { return std::holds_alternative<TypedKey>(input); }
 
-enum class Keys { kAll, kAbortOnly };
-
-std::optional<EventBlock> TakeEvent(Keys keys) {
+std::optional<EventBlock> TakeEvent() {
   const WindowId top = TopShell() ? TopShell()->id : WindowId::kNone;
   for (auto input = gQueue.begin(); input != gQueue.end();) {
-    if (const auto* key = std::get_if<TypedKey>(&*input)) {
-      if (keys == Keys::kAll || key->key == Qt::Key_Escape || key->IsAccessLetter()) {
-        Deliver(input);
-        input = gQueue.begin();
-      } else {
-        ++input;
-      }
+    if (IsKey(*input)) {
+      Deliver(input);
+      input = gQueue.begin();
       continue;
     }
     const EventBlock event = std::get<EventBlock>(*input);
@@ -174,7 +168,7 @@ EventBlock WaitEvent() {
   if (gBeforeWait) gBeforeWait();
   SyncFiles();
   for (bool pumped = false;; pumped = true) {
-    if (const auto event = TakeEvent(Keys::kAll)) return *event;
+    if (const auto event = TakeEvent()) return *event;
     if (pumped && gIdleHook) gIdleHook();
     QCoreApplication::processEvents(gIdleHook ? QEventLoop::AllEvents
                                               : QEventLoop::WaitForMoreEvents);
@@ -186,9 +180,18 @@ std::optional<EventBlock> PollEvent() {
   static int64_t nextPump = 0;
   if (Milliseconds() < nextPump) return std::nullopt;
   QCoreApplication::processEvents();
-  const auto event = TakeEvent(Keys::kAbortOnly);
+  if (TopShell()) TopShell()->polled = true;
+  const auto event = TakeEvent();
   if (!event) nextPump = Milliseconds() + kFrameMilliseconds;
   return event;
+}
+
+void ClaimTypedKeys() {
+  QCoreApplication::processEvents();
+  for (auto key = std::ranges::find_if(gQueue, IsKey); key != gQueue.end();
+       key = std::ranges::find_if(gQueue, IsKey)) {
+    Deliver(key);
+  }
 }
 
 void ServeWindows(int milliseconds) {

@@ -14,6 +14,7 @@
 
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/folders.h"
 #include "platform/qt/shell.h"
 #include "platform/qt/toolkit.h"
 #include "platform/testing.h"
@@ -144,12 +145,12 @@ std::unique_ptr<Viewer> gViewer;
 
 }  // namespace
 
-bool ShowHelp(std::string_view file, std::string_view keyword) {
+HelpShown ShowHelp(std::string_view file, std::string_view keyword) {
   std::vector<Topic> topics = ParseTopics(ReadHelpFile(file));
-  if (topics.empty()) return false;
+  if (topics.empty()) return FileExists(file) ? HelpShown::kCannotShow : HelpShown::kFileMissing;
   if (!gViewer) gViewer = std::make_unique<Viewer>();
   gViewer->Open(std::move(topics), ToQt(keyword));
-  return true;
+  return HelpShown::kShown;
 }
 
 void CloseHelp() { gViewer.reset(); }

@@ -1,12 +1,12 @@
 #include "platform/qt/keyboard.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
-#include <QPushButton>
 
 #include "platform/qt/shell.h"
 #include "platform/text.h"
@@ -77,28 +77,31 @@ void Activate(QWidget* widget) {
   if (auto* dropDown = qobject_cast<QComboBox*>(widget)) dropDown->showPopup();
 }
 
+// A letter that one control holds acts on it. One that several controls share moves the focus on
+// to the next of them and acts on none, so that no press starts what the user did not see coming.
+bool ReachByLetter(const std::vector<QWidget*>& holders, const QWidget* focused) {
+  if (holders.empty()) return false;
+  if (holders.size() == 1) {
+    Activate(holders.front());
+    return true;
+  }
+  const auto at = std::ranges::find(holders, focused);
+  QWidget* next = holders.end() - at > 1 ? *(at + 1) : holders.front();
+  next->setFocus(Qt::ShortcutFocusReason);
+  return true;
+}
+
 bool ActivateControl(Shell& shell, const TypedKey& key) {
-  std::vector<QWidget*> matches;
+  std::vector<QWidget*> holders;
   for (const auto& [control, widget] : shell.controls) {
     const auto* button = qobject_cast<QAbstractButton*>(widget);
     const QString caption = control.accessLetter ? QString('&') + control.accessLetter
                             : button             ? button->text()
                                                  : QString();
-    if (widget->isEnabled() && HasAccessLetter(caption, key)) matches.push_back(widget);
+    const bool reachable = widget->isEnabled() && !widget->isHidden();
+    if (reachable && HasAccessLetter(caption, key)) holders.push_back(widget);
   }
-  if (matches.empty()) return false;
-  // Controls that share a letter take turns. A push button that shares it with another push button
-  // only takes the focus, to be pressed with the space bar or Enter: the second press of the letter
-  // must not start a command that the user did not see coming.
-  const auto focused = std::ranges::find(matches, shell.focusWidget());
-  QWidget* next = matches.end() - focused > 1 ? *(focused + 1) : matches.front();
-  const auto isPushButton = [](QWidget* widget) { return qobject_cast<QPushButton*>(widget); };
-  if (isPushButton(next) && std::ranges::count_if(matches, isPushButton) > 1) {
-    next->setFocus(Qt::ShortcutFocusReason);
-  } else {
-    Activate(next);
-  }
-  return true;
+  return ReachByLetter(holders, shell.focusWidget());
 }
 
 void OpenMenu(Shell& shell, const TypedKey& key) {
@@ -173,12 +176,16 @@ void DeliverKey(Shell& shell, const TypedKey& key) {
 
 void DeliverKeyToToolkit(QWidget& window, const TypedKey& key) {
   if (key.IsAccessLetter()) {
+    std::vector<QWidget*> holders;
     for (auto* button : window.findChildren<QAbstractButton*>()) {
-      if (button->isVisible() && HasAccessLetter(button->text(), key)) return Activate(button);
+      const bool reachable = button->isVisible() && button->isEnabled();
+      if (reachable && HasAccessLetter(button->text(), key)) holders.push_back(button);
     }
     for (auto* label : window.findChildren<QLabel*>()) {
-      if (label->buddy() && HasAccessLetter(label->text(), key)) return Activate(label->buddy());
+      const bool reachable = label->buddy() && label->buddy()->isEnabled() && label->isVisible();
+      if (reachable && HasAccessLetter(label->text(), key)) holders.push_back(label->buddy());
     }
+    if (ReachByLetter(holders, window.focusWidget())) return;
   }
   SendToFocus(window, key);
 }

@@ -62,6 +62,7 @@ struct Shell : QWidget {
   std::map<int, QAction*> menuItems;
   std::vector<PlacedControl> controls;
   bool expectsFocus = false, hadFocus = false;
+  bool polled = false;  // by a long run, which makes the keys typed meanwhile its own
 };
 
 Shell* TopShell();  // null while no window is open
@@ -73,6 +74,8 @@ void InstallInputFilter();
 void RescueStrayKeys();
 void PostEvent(const EventBlock& event);
 void ForgetEventsOf(WindowId window);
+// Hands every key typed so far to the top window.
+void ClaimTypedKeys();
 bool HasKeyboard();  // whether the user is working in this program
 bool IsScripted();
 bool IsHelpWindow(const QWindow* window);

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QStyledItemDelegate>
 
+#include "platform/qt/text_area.h"
 #include "platform/qt/toolkit.h"
 
 namespace kob {
@@ -106,7 +107,7 @@ QWidget* NewEdit(Shell& shell, Notifier notify) {
 }
 
 QWidget* NewTextArea(Shell& shell, Notifier notify) {
-  auto* area = new QPlainTextEdit(shell.canvas);
+  auto* area = NewTextAreaWidget(shell.canvas);
   area->setFont(ToQt(kFixedFont));
   area->setLineWrapMode(QPlainTextEdit::NoWrap);
   area->setTabStopDistance(8 * kCellWidth);

@@ -197,6 +197,7 @@ void Window::Close() {
   const WindowId id = std::exchange(id_, WindowId::kNone);
   if (!IsWindowOpen(id)) return;
   AwaitFirstFocus(**PlaceOf(id));
+  if (TopShell()->id == id && TopShell()->polled) ClaimTypedKeys();
   const auto place = PlaceOf(id);
   const std::unique_ptr<Shell> closing = std::move(*place);
   const auto above = gStack.erase(place);

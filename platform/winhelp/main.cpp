@@ -10,8 +10,9 @@ int main(int count, char** arguments) {
   using namespace kob;
   const WindowLayer layer("KOB-E/A Hilfe");
   const std::string file = count > 1 ? ProgramPath(arguments[1]) : std::string(kHelpOnHelpFile);
-  if (!ShowHelp(file, "")) {
-    Alert(AlertIcon::kExclamation, "Die Hilfedatei ist nicht lesbar:|" + file, 1, "&OK");
+  if (const HelpShown shown = ShowHelp(file, ""); shown != HelpShown::kShown) {
+    const char* what = shown == HelpShown::kFileMissing ? "fehlt" : "ist nicht lesbar";
+    Alert(AlertIcon::kExclamation, "Die Hilfedatei " + std::string(what) + ":|" + file, 1, "&OK");
     return EXIT_FAILURE;
   }
   WaitUntilHelpCloses();

@@ -25,10 +25,11 @@ TEST_F(Export, LeadsToTheListChosenOrToNone) {
 }
 
 // Both DTA choices have the letter D, and the first takes the focus when it is chosen.
+// Each press of the letter only moves the focus on; the space bar then chooses.
 TEST_F(Export, ALetterThatTwoChoicesShareReachesEachInTurn) {
   PutHostRecords(clientDir / kDtaBookingFileName, std::vector<DtaBookingRecord>(1));
-  Play(FromMenu(MenuIndex::kExport),
-       {Alt('d'), Alt('d'), Alt('e'), ExpectTitle("DTA Buchungsliste"), Press(Key::kEscape)});
+  Play(FromMenu(MenuIndex::kExport), {Alt('d'), Alt('d'), Type(" "), Alt('e'),
+                                      ExpectTitle("DTA Buchungsliste"), Press(Key::kEscape)});
 }
 
 }  // namespace

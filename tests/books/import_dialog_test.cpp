@@ -114,6 +114,15 @@ TEST_F(Import, BookingsFromAmiProAndProfiData) {
                                             "2 im Frühjahr 0/-1 0+0=12.5 Profi"_ansi));
 }
 
+// "&Kontenrahmen" and "ASC II mit &Komma" share their letter: it moves the focus, and the space bar
+// chooses.
+TEST_F(Import, ALetterThatTwoChoicesShareChoosesNeither) {
+  PutHostBytes(file, Lines({"1,0,0,0", "Profi", "T"}));
+  Run({Alt('b'), Alt('k'), Alt('k'), Type(" "), Type("\n"), Type(file.string() + '\n'),
+       [] { EXPECT_EQ(ControlEntries(kTargetList).at(kNumber), "Belegnummer"); },
+       Click("Abbruch")});
+}
+
 TEST_F(Import, TheMappingShownIsTheOneImportedAndDefaultsFillTheRest) {
   PutHostBytes(file, Lines({"A;B;C", "eins;zwei;", "drei;;"}));
   const auto expectTarget = [](int target) {

@@ -52,7 +52,7 @@ TEST_F(Journals, TheAccountJournalListsOneAccountOrAll) {
              "Kontojournal => MwSt=15.13 ; Netto=101.00 ; Brutto=116.13", {"4", "5"});
   ExpectList(MenuIndex::kAccountJournal, {Click("alle Konten"), Choose(kJournalAccountList, 3)},
              "Kontojournal => MwSt=0.00 ; Netto=50.00 ; Brutto=50.00", {"0"});
-  ExpectList(MenuIndex::kAccountJournal, {Alt('d'), Alt('j'), Click("alle Konten")},
+  ExpectList(MenuIndex::kAccountJournal, {Alt('d'), Type(" "), Alt('j'), Click("alle Konten")},
              "Kontojournal => MwSt=15.13 ; Netto=110.00 ; Brutto=125.13", {"4", "1"});
 }
 

@@ -79,6 +79,16 @@ TEST_F(MasterData, AnAccountNeedsANumberOfItsOwn) {
   EXPECT_EQ(chart[kCash].art, kMoneyAccount);
 }
 
+// "&Neu" and "nach &Nummern" share their letter, which therefore only moves the focus.
+TEST_F(MasterData, ALetterThatTwoControlsOfTheChartShareActsOnNeither) {
+  const auto expectThird = [](std::string number) {
+    return [=] { EXPECT_EQ(ControlEntries(kList).at(2).substr(0, 6), "  " + number); };
+  };
+  Play(FromMenu(MenuIndex::kChart),
+       {Alt('n'), Alt('n'), expectThird("8400"), Type(" "), expectThird("3400"), Alt('n'),
+        Type("\n"), ExpectTitle("Konto einrichten"), Press(Key::kEscape), Click("OK")});
+}
+
 TEST_F(MasterData, OnlyAnUnusedAccountCanBeDeletedAndItsRecordIsUsedAgain) {
   PutBookings(
       {Booking(1, "01.01.1996", kSales, 1, 0, "", kBank), Booking(-1, "01.01.1996", kRent, 1, 0)});

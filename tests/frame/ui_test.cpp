@@ -5,6 +5,7 @@
 #include "frame/ui/painting.h"
 #include "frame/ui/period_dialog.h"
 #include "frame/ui/progress.h"
+#include "platform/system.h"
 #include "tests/support/books.h"
 
 namespace kob {
@@ -59,21 +60,38 @@ TEST_F(Ui, ThePeriodDialogRefusesADayThatDoesNotExist) {
   Play([] { EXPECT_EQ(PeriodDialog(), std::nullopt); }, {Send({EventCode::kClose})});
 }
 
-TEST_F(Ui, ALongRunStopsOnItsButtonAndKeepsWhatWasTyped) {
-  Play(
-      [] {
-        {
-          const Window window = ProgressWindow();
-          ProgressBar(5, 10);
-          EXPECT_EQ(TopWindowText(), "5 von 10\n 50.00%");
-          InjectText("x");
-          EXPECT_FALSE(ProgressCancelled());
-          ClickButton("Abbruch");
-          while (!ProgressCancelled()) continue;
-        }
-        EXPECT_EQ(NextEvent().character, 'x');
-      },
-      {});
+// Polls as a long run does, for two seconds at most, and answers whether it was stopped.
+bool RunUntilStopped() {
+  for (const int64_t end = Milliseconds() + 2000; Milliseconds() < end;) {
+    if (ProgressCancelled()) return true;
+  }
+  return false;
+}
+
+TEST_F(Ui, ALongRunStopsOnItsButtonAndTakesTheKeysTypedMeanwhile) {
+  const std::pair<const char*, Step> stops[] = {{"Enter", Press(Key::kEnter)},
+                                                {"Space", Type(" ")},
+                                                {"Esc", Press(Key::kEscape)},
+                                                {"click", [] { ClickButton("Abbruch"); }}};
+  for (const auto& [name, stop] : stops) {
+    std::string next;
+    Play(
+        [&] {
+          {
+            const Window window = ProgressWindow();
+            ProgressBar(5, 10);
+            EXPECT_EQ(TopWindowText(), "5 von 10\n 50.00%");
+            InjectText("x");
+            EXPECT_FALSE(ProgressCancelled());
+            stop();
+            EXPECT_TRUE(RunUntilStopped()) << name;
+            InjectText("y");  // after the last look at the queue
+          }
+          next = TypedIntoNextDialog();
+        },
+        {Type("z\n")});
+    EXPECT_EQ(next, "z") << name;
+  }
 }
 
 TEST(MainWindow, PlacesTheLogoAndTheToolbar) {

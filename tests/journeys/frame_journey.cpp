@@ -103,7 +103,7 @@ TEST_F(Journey, ANewUserKeepsBooksByKeyboard) {
   AwaitTitle("Mandantenverwaltung");
   Keys("alt+n");
   Write("Müller\n");
-  Keys("alt+w F1 alt+n");
+  Keys("alt+w F1 alt+n Return");  // "&Neu" shares its letter with "nach &Nummern"
   Write("9000\tBücher");
   Keys("alt+e Tab Down Return alt+o F2");
 

@@ -155,7 +155,7 @@ class NewUserJourney : public InstallingJourney {
     AwaitTitle("Buchungsjournal");
     Keys("alt+a e");
     AwaitTitle("Tabellenausgabe");
-    Keys("alt+s Return");
+    Keys("alt+s space Return");
     AwaitTitle("Exportdatei");
     Write(file.string() + '\n');
     Await("the export", [&] { return HostBytes(file).find("AfA Nr.1 AfA") != std::string::npos; });

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "frame/base/numbers.h"
 #include "frame/base/strings.h"
 #include "frame/store/account_record.h"
@@ -8,24 +10,33 @@
 namespace kob {
 namespace {
 
-TEST_F(Journey, AListIsPrintedWholeOverSeveralPages) {
-  Quit(*StartWithDefaultClient());
-  const auto file = clientDir / kAccountFileName;
-  std::vector<AccountRecord> chart = HostRecords<AccountRecord>(file);
-  for (int n = 0; n < 150; ++n) {
-    chart.push_back(Account(5000 + n, "Gebühren für Bürobedarf Nr. "_ansi + std::to_string(n),
-                            kExpenseAccount));
+class ChartPrint : public Journey {
+ protected:
+  // The chart grows by `count` accounts, and its list goes to the print dialog.
+  std::unique_ptr<Process> StartPrint(int count, const std::string& name) {
+    Quit(*StartWithDefaultClient());
+    std::vector<AccountRecord> more = HostRecords<AccountRecord>(file);
+    for (int n = 0; n < count; ++n) {
+      more.push_back(Account(5000 + n, name + std::to_string(n), kExpenseAccount));
+    }
+    PutHostRecords(file, more);
+    auto program = StartProgram();
+    AwaitMainWindow();
+    Keys("alt+l k");
+    AwaitTitle("Kontenliste");
+    Keys("alt+a l");
+    AwaitTitle("Tabellenausgabe");
+    Keys("Return");
+    return program;
   }
-  PutHostRecords(file, chart);
 
-  const auto program = StartProgram();
-  AwaitMainWindow();
-  Keys("alt+l k");
-  AwaitTitle("Kontenliste");
-  Keys("alt+a l");
-  AwaitTitle("Tabellenausgabe");
-  Keys("Return");
-  const auto pdf = home / "Konten.pdf";
+  const std::filesystem::path file = clientDir / kAccountFileName;
+  const std::filesystem::path pdf = home / "Konten.pdf";
+};
+
+TEST_F(ChartPrint, AListIsPrintedWholeOverSeveralPages) {
+  const auto program = StartPrint(150, "Gebühren für Bürobedarf Nr. "_ansi);
+  const std::vector<AccountRecord> chart = HostRecords<AccountRecord>(file);
   PrintToPdfOnDesktop(pdf);
   AwaitTitle("Kontenliste");
   Keys("Escape");
@@ -50,6 +61,21 @@ TEST_F(Journey, AListIsPrintedWholeOverSeveralPages) {
     }
     EXPECT_TRUE(rows[k].starts_with(expected)) << rows[k] << " against " << expected;
   }
+}
+
+// The focus is on the progress dialog's "Abbruch", and Enter presses it.
+TEST_F(ChartPrint, EnterStopsAPrintAndGoesNoFurther) {
+  const auto program = StartPrint(20'000, "Konto ");
+  AwaitTitle("Drucken");
+  Keys("alt+n End Return Tab Tab");
+  Write(pdf.string() + "\nx");
+  Keys("Return");
+  AwaitTitle("Kontenliste");
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_THAT(ActiveTitle(), testing::HasSubstr("Kontenliste"));
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+  Keys("Escape");
+  Quit(*program);
 }
 
 }  // namespace

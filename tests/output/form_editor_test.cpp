@@ -22,7 +22,13 @@ class FormEditor : public BooksTest {
 
   static void Run(const std::vector<Step>& steps) { Play(FormEditorWindow, steps); }
 
-  static Step Leave() { return Answer("verlassen", "Ja"); }
+  // The question for an unchanged text.
+  static Step Leave() {
+    return [] {
+      EXPECT_THAT(TopWindowText(), testing::Not(testing::HasSubstr("speichern")));
+      Answer("verlassen", "Ja")();
+    };
+  }
   static Step LeaveUnsaved(std::string button) {
     return Answer("Text noch speichern", std::move(button));
   }
@@ -42,6 +48,27 @@ TEST_F(FormEditor, SavesWhatItLoadedByteForByte) {
 TEST_F(FormEditor, SavesTheTextAsTyped) {
   Run({Type("Neu: "), PickMenuItem(kSave), PickMenuItem(kEnd), Leave()});
   EXPECT_EQ(HostBytes(source), "Neu: " + kText);
+}
+
+// Whatever the line ends of a file, an unchanged text is no change, and saving keeps them. A line
+// broken anew takes the line end of the first line, and the old line end stays behind the text it
+// followed.
+TEST_F(FormEditor, KeepsTheLineEndsOfTheFile) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"eins\nzwei\n\ndrei\n", "\n"},
+      {"eins\rzwei\r\rdrei", "\r"},
+      {"eins\r\nzwei\nzwei\r\n\rdrei\n\r", "\r\n"},
+  };
+  for (const auto& [text, newLine] : cases) {
+    PutHostBytes(source, text);
+    Run({PickMenuItem(kEnd), Leave()});
+    Run({PickMenuItem(kSave), PickMenuItem(kEnd), Leave()});
+    EXPECT_EQ(HostBytes(source), text);
+    Run({Type("a\n"), PickMenuItem(kReplace), Fill(100, "drei"), Fill(108, "vier"), Click("Suchen"),
+         Click("Ersetzen"), Click("Abbruch"), Type("\n"), PickMenuItem(kSave), PickMenuItem(kEnd),
+         Leave()});
+    EXPECT_EQ(HostBytes(source), "a" + newLine + ReplaceAll(text, "drei", newLine + "vier"));
+  }
 }
 
 TEST_F(FormEditor, KeepsChangesMarkedUntilTheyAreSaved) {

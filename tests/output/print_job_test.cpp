@@ -71,14 +71,32 @@ TEST_F(PrintJob, PrintsTheCopiesAskedFor) {
   EXPECT_THAT(PdfLines(pdf), ElementsAre("Text", "Text"));
 }
 
-TEST_F(PrintJob, AnAbortedJobLeavesNoFile) {
+// The focus starts on "Abbruch", so each of these keys presses it.
+TEST_F(PrintJob, AnAbortedJobLeavesNoFileAndTakesTheKeysTypedMeanwhile) {
   std::string form;
   for (int line = 0; line < 2000; ++line) form += "Zeile {SEITE}\r\n";
-  EXPECT_FALSE(Print(form, {[&] {
-                       PrintToPdf(pdf)();
-                       InjectKey(Key::kEscape);  // "Abbruch" of the progress dialog
-                     }}));
-  EXPECT_FALSE(std::filesystem::exists(pdf));
+  PutHostBytes(home / "TEST.FOR", form);
+  const std::pair<const char*, Step> stops[] = {
+      {"Enter", Press(Key::kEnter)}, {"Space", Type(" ")}, {"Esc", Press(Key::kEscape)}};
+  for (const auto& [name, stop] : stops) {
+    std::filesystem::remove(pdf);
+    bool printed = true;
+    std::string next;
+    Play(
+        [&] {
+          printed = PrintFormJob(gPrinterStandard, "Test", "C:\\TEST.FOR");
+          next = TypedIntoNextDialog();
+        },
+        {[&] {
+           PrintToPdf(pdf)();
+           stop();
+           InjectText("x");
+         },
+         Type("z\n")});
+    EXPECT_FALSE(printed) << name;
+    EXPECT_FALSE(std::filesystem::exists(pdf)) << name;
+    EXPECT_EQ(next, "z") << name;
+  }
 }
 
 TEST_F(PrintJob, RemembersThePrinterAcrossARestart) {

@@ -1,3 +1,4 @@
+#include "frame/base/directories.h"
 #include "frame/ui/choosers.h"
 #include "frame/ui/dialog.h"
 #include "frame/ui/help.h"
@@ -60,25 +61,31 @@ TEST_F(Windows, ADialogWorksByKeyboardAndReportsOnlyWhatTheUserDid) {
   EXPECT_THAT(events, ElementsAre(kSecond, kList, kOk));
 }
 
-TEST_F(Windows, AnAccessLetterPressesAButtonOnlyWhenNoOtherButtonHasIt) {
-  enum : ControlId { kSave = 100, kBook, kBlank };
+TEST_F(Windows, AnAccessLetterActsOnlyWhenNoOtherControlHasIt) {
+  enum : ControlId { kSave = 100, kBook, kOne, kSingle, kBlank };
   constexpr Control kButtons[] = {
       Button(kSave, "Ü&bernehmen"_ansi, {0, 0, 100, 20}),
       Button(kBook, "AfA-&Buchen", {0, 20, 100, 20}),
-      Button(kBlank, "&Säubern"_ansi, {0, 40, 100, 20}),
+      Radio(kOne, "&eins", {0, 40, 100, 20}),
+      CheckBox(kSingle, "&einzeln", {0, 60, 100, 20}),
+      Button(kBlank, "&Säubern"_ansi, {0, 80, 100, 20}),
   };
   std::vector<ControlId> events;
   Play(
       [&] {
-        const Window dialog = OpenDialog({"Test", {0, 0, 200, 100}, 16}, kButtons);
+        const Window dialog = OpenDialog({"Test", {0, 0, 200, 140}, 16}, kButtons);
         RunDialog("", [&](ControlId id) {
           events.push_back(id);
           return id == kBlank ? Then::kClose : Then::kStay;
         });
+        EXPECT_FALSE(IsChecked(kOne));
+        EXPECT_TRUE(IsChecked(kSingle));
       },
-      // The focus starts on the first button; each Alt+B moves it on, and only a key presses.
-      {Alt('b'), Alt('b'), Type(" "), Alt('b'), Type("\n"), Alt('s')});
-  EXPECT_THAT(events, ElementsAre(kSave, kBook, kBlank));
+      // The focus starts on the first button; each shared letter moves it on, and only a key
+      // presses.
+      {Alt('b'), Alt('b'), Type(" "), Alt('b'), Type("\n"), Alt('e'), Alt('e'), Type(" "),
+       Alt('s')});
+  EXPECT_THAT(events, ElementsAre(kSave, kBook, kSingle, kBlank));
 }
 
 TEST_F(Windows, TheFileChooserAnswersOemTextOrNothing) {
@@ -95,8 +102,16 @@ TEST_F(Windows, HelpShowsTheTopicOfAKeywordOrSaysThatItCannot) {
   EXPECT_EQ(HelpText(), "Geld");
   HelpOnHelp();
   EXPECT_THAT(HelpText(), HasSubstr("Die Hilfe benutzen"));
+  PutHostBytes(programDir / "KOB_EA.HLP", "kein Thema");
+  Play(HelpContents, {ExpectText("Zu wenig Systemressourcen"), Click("Weiter")});
   std::filesystem::remove(programDir / "KOB_EA.HLP");
-  Play(HelpContents, {Answer("Ich kann die Hilfe nicht starten", "Weiter")});
+  Play(HelpContents,
+       {[] {
+          EXPECT_THAT(TopWindowText(), testing::Not(HasSubstr("Systemressourcen")));
+          EXPECT_THAT(TopWindowText(),
+                      HasSubstr("Die Hilfedatei fehlt:\n " + JoinPath(gDataRootDir, "KOB_EA.HLP")));
+        },
+        Click("Weiter")});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "frame/settings/config.h"
 #include "frame/settings/settings_file.h"
 #include "frame/store/client_record.h"
+#include "frame/ui/dialog.h"
 #include "frame/ui/main_window.h"
 
 namespace kob {
@@ -58,6 +59,15 @@ std::vector<std::string> Describe(const std::vector<BookingRecord>& bookings) {
 
 std::function<void()> FromMenu(MenuIndex command) {
   return [command] { EXPECT_TRUE(CommandDispatcher(command)) << AnsiToUtf8(LastErrorText()); };
+}
+
+std::string TypedIntoNextDialog() {
+  enum : ControlId { kTyped = 100, kOk };
+  constexpr Control kControls[] = {Edit(kTyped, {10, 10, 180, 24}),
+                                   DefaultButton(kOk, "&OK", {10, 50, 80, 30})};
+  const Window dialog = OpenDialog({"Weiter", {0, 0, 200, 120}, 16}, kControls);
+  RunDialog("", kOk);
+  return ControlText(kTyped);
 }
 
 BooksTest::BooksTest() {

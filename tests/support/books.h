@@ -31,6 +31,10 @@ std::vector<std::string> Describe(const std::vector<BookingRecord>& bookings);
 // The command, run as from the main menu.
 std::function<void()> FromMenu(MenuIndex command);
 
+// Opens a dialog with one edit field, and answers what was typed into it by the time Enter closes
+// it. It shows which keys a window opened next gets.
+std::string TypedIntoNextDialog();
+
 class BooksTest : public HomeTest {
  protected:
   BooksTest();
