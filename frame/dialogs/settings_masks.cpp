@@ -50,17 +50,14 @@ MaskField NumericField(int column, int row, int length, Number& stored, Accept a
 // A counter hands out what stands in it, so it must be a number that a record can hold.
 MaskField CounterField(int row, double& counter) {
   MaskField field = NumericField(23, row, 12, counter);
-  field.take = [&counter](const std::string& text) {
+  field.refuses = [&counter](const std::string& text) {
     const double value = TypedValue(text);
-    if (value == counter) return;
-    if (IsCounterInRange(value)) {
-      counter = value;
-      return;
-    }
+    if (value == counter || IsCounterInRange(value)) return false;
     Alert(AlertIcon::kStop,
           "Die nächste Nummer muß zwischen|1 und "_ansi + PlainNumberText(kLastNumber) +
               " liegen!| |Eine andere Nummer kann kein Datensatz tragen."_ansi,
           1, " &OK ");
+    return true;
   };
   return field;
 }

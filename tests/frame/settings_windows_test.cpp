@@ -180,9 +180,11 @@ TEST_F(SettingsWindows, TheNextBookingHasTheNewRateAndNumber) {
 
 TEST_F(SettingsWindows, ACounterTakesOnlyANumberThatARecordHolds) {
   const Step refused = Answer("zwischen\n1 und 2147483647 liegen", "OK");
+  // The cursor stays in a field that refused, so the next number typed is that field's again.
   Play(FromMenu(MenuIndex::kGeneralSettings),
-       {Type("\n\n\n"), Enter("999999999999"), refused, Enter("0"), refused, Alt('b')});
-  EXPECT_EQ(gNextBookingNumber, 1);
+       {Type("\n\n\n"), Enter("999999999999"), refused, Enter("0"), refused, Enter("7"),
+        Enter("-3"), refused, Alt('b')});
+  EXPECT_EQ(gNextBookingNumber, 7);
   EXPECT_EQ(gNextAssetNumber, 1);
   Play(FromMenu(MenuIndex::kGeneralSettings),
        {Type("\n\n\n"), Enter("2147483647"), Enter("2147483648"), refused, Alt('b')});
