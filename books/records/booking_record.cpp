@@ -17,12 +17,6 @@ int32_t FindBookingAccount(std::string_view number) {
   return FindAccountByNumber(number, AccountChoiceMode::kBookingAccounts);
 }
 
-bool IsBookingAccount(int32_t n) {
-  AccountRecord account;
-  return TryReadRecord(kAccountFile, n, account) &&
-         FitsMode(account, AccountChoiceMode::kBookingAccounts);
-}
-
 }  // namespace
 
 bool ReadBookingRecord(int32_t n) {
@@ -61,7 +55,7 @@ SaveResult StoreBookingFromDialog(int32_t n) {
   // An import can bring an account number twice: the one that the booking has stays.
   gBookingRec.konto =
       TypedAccount(gBookingRec.konto, gAccountText, AccountNumberText, FindBookingAccount);
-  if (!IsBookingAccount(gBookingRec.konto)) {
+  if (!FitsMode(gBookingRec.konto, AccountChoiceMode::kBookingAccounts)) {
     Tell(Message::kNoSuchAccount);
     return Ending(SaveResult::kNoSuchAccount);
   }

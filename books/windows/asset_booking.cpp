@@ -2,6 +2,7 @@
 
 #include "books/records/booking_record.h"
 #include "frame/base/dates.h"
+#include "frame/store/account_record.h"
 #include "frame/store/run_record.h"
 #include "platform/windows.h"
 
@@ -64,10 +65,15 @@ void MarkNoted(const AssetPostingNote& note) {
 
 }  // namespace
 
-bool PostForAsset(int32_t n, const AssetPosting& posting) {
-  if (posting.account == kNoRecord) {
+// An asset keeps the accounts it was stored with, also one that has left the chart since: that
+// books nothing, and a money account of another kind books as "unbekannt".
+bool PostForAsset(int32_t n, AssetPosting posting) {
+  if (!FitsMode(posting.account, AccountChoiceMode::kBookingAccounts)) {
     Tell(Message::kNoAccounts);
     return false;
+  }
+  if (!FitsMode(posting.moneyAccount, AccountChoiceMode::kMoneyAccounts)) {
+    posting.moneyAccount = kNoRecord;
   }
   if (!Succeeds([&] { WriteNote(n, posting); })) {
     Tell(Message::kNotSaved);

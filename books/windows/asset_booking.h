@@ -14,7 +14,7 @@ void AssetBooking(int32_t n);
 
 // Appends the booking and marks both the buffer and the stored asset; other changes in the buffer
 // stay unsaved. False after telling the user why not.
-bool PostForAsset(int32_t n, const AssetPosting& posting);
+bool PostForAsset(int32_t n, AssetPosting posting);
 
 // Marks the asset whose booking a killed program stored but did not mark. Runs before every
 // command, so that nobody has changed the books since; needs every channel closed. Throws when it

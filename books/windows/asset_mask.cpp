@@ -5,6 +5,7 @@
 #include "frame/base/numbers.h"
 #include "frame/ui/account_choice.h"
 #include "frame/ui/choosers.h"
+#include "frame/ui/dialog.h"
 #include "frame/ui/painting.h"
 #include "platform/folders.h"
 
@@ -89,6 +90,18 @@ void NoteChange() {
   }
 }
 
+// A booking account that the box cannot offer shows as its first entry.
+int BookingAccountEntry(int32_t record) { return std::max(AccountChoiceIndex(record), 0); }
+int32_t BookingAccountOfEntry(int index) { return AccountChoiceRecord(kBookingAccounts, index); }
+
+// A stored asset keeps an account that its box cannot offer while the user leaves the box as it
+// was shown; a new one takes what is shown.
+int32_t ChosenAccount(int32_t stored, ControlId box, int (*entry)(int32_t),
+                      int32_t (*account)(int)) {
+  const int shown = SelectedOrFirst(box);
+  return gRecordBlank ? account(shown) : TypedAccount(stored, shown, entry, account);
+}
+
 // Answers whether the controls showed anything else than the asset held.
 bool ReadChoices() {
   const auto choices = [](const AssetRecord& asset) {
@@ -96,9 +109,12 @@ bool ReadChoices() {
                                   asset.abschreibung};
   };
   const auto before = choices(gAssetRec);
-  gAssetRec.mwstkonto = SelectedAccount(kBookingAccounts, kAssetVatAccountBox);
-  gAssetRec.buchkonto = SelectedAccount(kBookingAccounts, kAssetAccountBox);
-  gAssetRec.gegenkonto = SelectedAccount(kMoneyAccounts, kAssetMoneyAccountBox);
+  gAssetRec.mwstkonto = ChosenAccount(gAssetRec.mwstkonto, kAssetVatAccountBox, BookingAccountEntry,
+                                      BookingAccountOfEntry);
+  gAssetRec.buchkonto = ChosenAccount(gAssetRec.buchkonto, kAssetAccountBox, BookingAccountEntry,
+                                      BookingAccountOfEntry);
+  gAssetRec.gegenkonto = ChosenAccount(gAssetRec.gegenkonto, kAssetMoneyAccountBox,
+                                       MoneyAccountChoiceIndex, MoneyAccountOfEntry);
   if (const int rate = SelectedEntry(kAssetRateBox); rate != kNoSelection) {
     gAssetRec.mwst = static_cast<uint8_t>(rate);
   }
@@ -189,8 +205,8 @@ bool AddAssetControls() {
 
 void AssetDetailPage() {
   SelectEntry(kAssetRateBox, gAssetRec.mwst);
-  SelectEntry(kAssetVatAccountBox, std::max(AccountChoiceIndex(gAssetRec.mwstkonto), 0));
-  SelectEntry(kAssetAccountBox, std::max(AccountChoiceIndex(gAssetRec.buchkonto), 0));
+  SelectEntry(kAssetVatAccountBox, BookingAccountEntry(gAssetRec.mwstkonto));
+  SelectEntry(kAssetAccountBox, BookingAccountEntry(gAssetRec.buchkonto));
   SelectEntry(kAssetMoneyAccountBox, MoneyAccountChoiceIndex(gAssetRec.gegenkonto));
   SetChecked(gAssetRec.abschreibung.Has(kDecliningBalance) ? kDecliningBalanceRadio
                                                            : kStraightLineRadio);

@@ -46,6 +46,11 @@ bool FitsMode(const AccountRecord& account, AccountChoiceMode mode) {
   return (account.art >= kMoneyAccount) == (mode == AccountChoiceMode::kMoneyAccounts);
 }
 
+bool FitsMode(int32_t record, AccountChoiceMode mode) {
+  AccountRecord account;
+  return TryReadRecord(kAccountFile, record, account) && FitsMode(account, mode);
+}
+
 int32_t FindAccountByNumber(std::string_view text, AccountChoiceMode mode) {
   // An empty field must not find the account with the number 0.
   if (!BeginsWithNumber(text)) return kNoRecord;

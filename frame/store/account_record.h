@@ -44,6 +44,7 @@ AccountKind KindOf(const AccountRecord& account);
 
 enum class AccountChoiceMode { kAll, kBookingAccounts, kMoneyAccounts };
 bool FitsMode(const AccountRecord& account, AccountChoiceMode mode);  // never a free record
+bool FitsMode(int32_t record, AccountChoiceMode mode);  // false past the chart's end, too
 
 // The first account with the number that `text` begins with, or kNoRecord. Leaves gAccountRec
 // alone.

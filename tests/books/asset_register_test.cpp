@@ -125,6 +125,33 @@ TEST_F(Assets, UntouchedChoicesAreSavedAsShownAndBadInputIsRefused) {
   EXPECT_EQ(gNextAssetNumber, 51);
 }
 
+// Moving on stores only what the user changed: accounts that the boxes cannot offer stay.
+TEST_F(Assets, PassingAnAssetKeepsAccountsThatTheBoxesCannotOffer) {
+  constexpr int32_t kPastTheChart = 99;
+  AssetRecord odd = Asset(5);
+  odd.buchkonto = kPastTheChart;
+  odd.mwstkonto = kCash;
+  odd.gegenkonto = kSales;
+  AssetRecord paidFromIncome = Asset(6);
+  paidFromIncome.gegenkonto = kSales;
+  PutAssets({odd, paidFromIncome, odd});
+  Edit({First(), Press(Key::kF5), Press(Key::kF5), Choose(kAssetMoneyAccountBox, 1),
+        Press(Key::kF4)});
+  const auto accounts = [](const AssetRecord& asset) {
+    return std::vector<int32_t>{asset.buchkonto, asset.mwstkonto, asset.gegenkonto};
+  };
+  EXPECT_EQ(accounts(Stored()[0]), accounts(odd));
+  EXPECT_EQ(accounts(Stored()[1]), accounts(paidFromIncome));
+  EXPECT_EQ(accounts(Stored()[2]), (std::vector<int32_t>{kPastTheChart, kCash, kCash}));
+
+  // Such an account books nothing, and a money account of another kind books as "unbekannt".
+  Edit({First(), Click(kBookAssetButton), ConfirmBooking(), Answer("kein Buchkonto", "Abbruch"),
+        Press(Key::kF5), Click(kBookAssetButton), ConfirmBooking()});
+  EXPECT_THAT(StoredBookings(), ElementsAre("1 15.08.1995 4/-1 0+150=150 AfA Nr.6 MwSt",
+                                            "2 15.08.1995 6/-1 125+0=125 AfA Nr.6 AfA 1995",
+                                            "3 15.08.1996 6/-1 250+0=250 AfA Nr.6 AfA 1996"));
+}
+
 // The corrected value goes into the field that refused the first one, not into the next.
 TEST_F(Assets, ARefusedDateOrLifeKeepsTheCursor) {
   PutAssets({Asset(5)});

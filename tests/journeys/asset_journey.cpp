@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <chrono>
 #include <set>
 #include <thread>
 
 #include "books/rules/depreciation.h"
 #include "frame/base/dates.h"
+#include "frame/store/account_record.h"
 #include "tests/support/desktop.h"
 
 namespace kob {
@@ -38,14 +40,26 @@ constexpr int kKills = 8;
 
 class AssetKilling : public Journey {
  protected:
+  // The record of an account of the chart that a new client is given, in upper case.
+  int32_t RecordOf(int32_t number) const {
+    const auto chart = HostRecords<AccountRecord>(clientDir / "KONTEN.KDT");
+    const auto found = std::ranges::find(chart, number, [](const AccountRecord& account) {
+      return static_cast<int32_t>(account.nummer);
+    });
+    if (found == chart.end()) throw std::runtime_error("no account " + std::to_string(number));
+    return static_cast<int32_t>(found - chart.begin());
+  }
+
   // Bought so long ago that its VAT and every year of its life are due.
-  static AssetRecord OldAsset() {
+  AssetRecord OldAsset() const {
     AssetRecord asset{};
     asset.nummer = 1;
     asset.bezeichnung = "Halle";
     asset.wert = 30000;
     asset.adatum = DateText({1, 3, Today().year - kLife + 1});
     asset.dauer = kLife;
+    asset.buchkonto = RecordOf(4830);
+    asset.mwstkonto = RecordOf(1576);
     asset.gegenkonto = asset.reservedAccount = kNoRecord;
     return asset;
   }
