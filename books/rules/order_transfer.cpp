@@ -208,6 +208,8 @@ RecordNumberList TransferOrders(SisterProduct product, const TransferSelection& 
 void FinishInterruptedTransfer() {
   const auto text = UnfinishedRun(kTransferRunName);
   if (!text) return;
+  const bool bookingsOpen = IsOpen(kBookingFile.channel);
+  if (!bookingsOpen) OpenBookingFile();
   std::string directory;
   if (const auto note = ReadNote(*text, directory)) {
     const int32_t stored = StoredPart(*note);
@@ -221,6 +223,7 @@ void FinishInterruptedTransfer() {
     }
   }
   EndRun(kTransferRunName);
+  if (!bookingsOpen) CloseFile(kBookingFile.channel);
 }
 
 }  // namespace kob

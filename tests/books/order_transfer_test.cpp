@@ -119,6 +119,27 @@ class OrderTransfer : public BooksTest {
     Play(FromMenu(MenuIndex::kBookings), steps);
   }
 
+  // Transfers with the n-th write from the start of the run failing, and answers how often the
+  // user was told that something could not be stored.
+  static int TransferFailingWrite(int n) {
+    int complaints = 0;
+    bool started = false;
+    SetIdleHook([&] {
+      if (started) {
+        complaints += TopWindowText().find("Sehr wichtig") != std::string::npos;
+        InjectKey(Key::kEscape);
+      } else if (TopWindowTitle().starts_with("Buchen")) {
+        InjectAccessLetter('f');
+      } else {
+        started = TopWindowTitle().starts_with("Auftr");
+        if (started) FailNthWrite(n);
+        InjectKey(Key::kEnter);
+      }
+    });
+    complaints += CommandDispatcher(MenuIndex::kBookings) ? 0 : 1;
+    SetIdleHook(nullptr);
+    return complaints;
+  }
   static void ExpectOwnSettings() {
     EXPECT_EQ(gVatRates[0], "15");
     EXPECT_EQ(gSettingsBytes[kVatMode], kPricesIncludeVat);
@@ -291,22 +312,7 @@ TEST_F(OrderTransfer, WhicheverWriteFailsAnOrderIsBookedAndMarkedOrNeither) {
     gNextBookingNumber = 2;
     WriteConfig();
 
-    int complaints = 0;
-    bool started = false;
-    SetIdleHook([&] {
-      if (started) {
-        complaints += TopWindowText().find("Sehr wichtig") != std::string::npos;
-        InjectKey(Key::kEscape);
-      } else if (TopWindowTitle().starts_with("Buchen")) {
-        InjectAccessLetter('f');
-      } else {
-        started = TopWindowTitle().starts_with("Auftr");
-        if (started) FailNthWrite(n);
-        InjectKey(Key::kEnter);
-      }
-    });
-    complaints += CommandDispatcher(MenuIndex::kBookings) ? 0 : 1;
-    SetIdleHook(nullptr);
+    const int complaints = TransferFailingWrite(n);
     failed = !WriteFailurePending();
     FailNthWrite(0);
 
@@ -319,6 +325,30 @@ TEST_F(OrderTransfer, WhicheverWriteFailsAnOrderIsBookedAndMarkedOrNeither) {
     seen.insert(Marks());
   }
   EXPECT_EQ(seen.size(), bookingsFor.size());
+}
+
+// A run cut short right after an order was booked leaves its note. Whatever the user changes
+// before the next transfer, the order stays booked once.
+TEST_F(OrderTransfer, AnOrderBookedBeforeTheRunWasCutShortStaysBookedOnceWhenItsBookingIsChanged) {
+  PutSettings("KOBFAKT.CFG", kPricesPlusVat);
+  for (int n = 1; !fs::exists(clientDir / "UEBERNAH.RUN") || Marks() != "x-"; ++n) {
+    ASSERT_LT(n, 30) << "no write leaves the first order booked and the run open";
+    PutOrders({{{{kFull, 1}}, 1}, {{{kFull, 1}}, 1}});
+    PutBookings({});
+    fs::remove(clientDir / "UEBERNAH.RUN");
+    TransferFailingWrite(n);
+    FailNthWrite(0);
+  }
+  ASSERT_EQ(StoredBookings().size(), 1);
+  Play(FromMenu(MenuIndex::kBookings),
+       {ExpectTitle("Buchen [1]"), Press(Key::kF2), Type("\n\n\nkorrigiert"), Alt('b'),
+        ExpectTitle("Buchen [1]"), Press(Key::kEscape)});
+  ASSERT_THAT(StoredBookings(), ElementsAre(testing::EndsWith("korrigiert")));
+
+  Transfer({ok, closeList});
+  EXPECT_EQ(Marks(), "xx");
+  EXPECT_THAT(StoredBookings(), ElementsAre(testing::HasSubstr("Rechnr.0*korrigiert"),
+                                            testing::HasSubstr("Rechnr.1")));
 }
 
 }  // namespace
