@@ -351,5 +351,29 @@ TEST_F(OrderTransfer, AnOrderBookedBeforeTheRunWasCutShortStaysBookedOnceWhenIts
                                             testing::HasSubstr("Rechnr.1")));
 }
 
+// Killed between the mark and the booking, a run leaves the order marked. While its directory
+// cannot be reached the mark stays noted, and it is taken back once it can.
+TEST_F(OrderTransfer, AMarkLeftWithoutItsBookingIsTakenBackOnceTheOrdersCanBeReached) {
+  PutSettings("KOBFAKT.CFG", kPricesPlusVat);
+  const fs::path note = clientDir / "UEBERNAH.RUN";
+  for (int n = 1; !fs::exists(note) || fs::is_empty(note); ++n) {
+    ASSERT_LT(n, 30) << "no write leaves the run noted";
+    PutOrders({{{{kFull, 1}}, 1}});
+    TransferFailingWrite(n);
+    FailNthWrite(0);
+  }
+  ASSERT_EQ(StoredBookings().size(), 0);
+  auto extras = HostRecords<OrderExtraRecord>(sister / "ORDHD2.KDT");
+  extras[0].flags.Set(kTransferredFlag);
+  PutHostRecords(sister / "ORDHD2.KDT", extras);
+
+  fs::rename(sister, home / "WEG");
+  Play(FromMenu(MenuIndex::kBookings), {ExpectTitle("Buchen [0]"), Press(Key::kEscape)});
+  fs::rename(home / "WEG", sister);
+  Transfer({ok, closeList});
+  EXPECT_EQ(Marks(), "x");
+  EXPECT_THAT(StoredBookings(), ElementsAre(testing::HasSubstr("Aufnr.A Rechnr.0")));
+}
+
 }  // namespace
 }  // namespace kob
