@@ -140,12 +140,27 @@ class OrderTransfer : public BooksTest {
     SetIdleHook(nullptr);
     return complaints;
   }
+  // One order, marked without its booking and noted, as a kill between the two leaves it.
+  void LeaveOneOrderMarkedAndNoted() const {
+    PutSettings("KOBFAKT.CFG", kPricesPlusVat);
+    for (int n = 1; !fs::exists(note) || fs::is_empty(note); ++n) {
+      ASSERT_LT(n, 30) << "no write leaves the run noted";
+      PutOrders({{{{kFull, 1}}, 1}});
+      TransferFailingWrite(n);
+      FailNthWrite(0);
+    }
+    ASSERT_EQ(StoredBookings().size(), 0);
+    auto extras = HostRecords<OrderExtraRecord>(sister / "ORDHD2.KDT");
+    extras[0].flags.Set(kTransferredFlag);
+    PutHostRecords(sister / "ORDHD2.KDT", extras);
+  }
   static void ExpectOwnSettings() {
     EXPECT_EQ(gVatRates[0], "15");
     EXPECT_EQ(gSettingsBytes[kVatMode], kPricesIncludeVat);
   }
 
   const fs::path sister = home / "FAKT";
+  const fs::path note = clientDir / "UEBERNAH.RUN";
   const Step ok = Click("OK");
   const Step closeList = [] {
     ExpectTitle("die gebucht wurden")();
@@ -331,11 +346,11 @@ TEST_F(OrderTransfer, WhicheverWriteFailsAnOrderIsBookedAndMarkedOrNeither) {
 // before the next transfer, the order stays booked once.
 TEST_F(OrderTransfer, AnOrderBookedBeforeTheRunWasCutShortStaysBookedOnceWhenItsBookingIsChanged) {
   PutSettings("KOBFAKT.CFG", kPricesPlusVat);
-  for (int n = 1; !fs::exists(clientDir / "UEBERNAH.RUN") || Marks() != "x-"; ++n) {
+  for (int n = 1; !fs::exists(note) || Marks() != "x-"; ++n) {
     ASSERT_LT(n, 30) << "no write leaves the first order booked and the run open";
     PutOrders({{{{kFull, 1}}, 1}, {{{kFull, 1}}, 1}});
     PutBookings({});
-    fs::remove(clientDir / "UEBERNAH.RUN");
+    fs::remove(note);
     TransferFailingWrite(n);
     FailNthWrite(0);
   }
@@ -354,19 +369,7 @@ TEST_F(OrderTransfer, AnOrderBookedBeforeTheRunWasCutShortStaysBookedOnceWhenIts
 // Killed between the mark and the booking, a run leaves the order marked. While its directory
 // cannot be reached the mark stays noted, and it is taken back once it can.
 TEST_F(OrderTransfer, AMarkLeftWithoutItsBookingIsTakenBackOnceTheOrdersCanBeReached) {
-  PutSettings("KOBFAKT.CFG", kPricesPlusVat);
-  const fs::path note = clientDir / "UEBERNAH.RUN";
-  for (int n = 1; !fs::exists(note) || fs::is_empty(note); ++n) {
-    ASSERT_LT(n, 30) << "no write leaves the run noted";
-    PutOrders({{{{kFull, 1}}, 1}});
-    TransferFailingWrite(n);
-    FailNthWrite(0);
-  }
-  ASSERT_EQ(StoredBookings().size(), 0);
-  auto extras = HostRecords<OrderExtraRecord>(sister / "ORDHD2.KDT");
-  extras[0].flags.Set(kTransferredFlag);
-  PutHostRecords(sister / "ORDHD2.KDT", extras);
-
+  ASSERT_NO_FATAL_FAILURE(LeaveOneOrderMarkedAndNoted());
   fs::rename(sister, home / "WEG");
   Play(FromMenu(MenuIndex::kBookings), {ExpectTitle("Buchen [0]"), Press(Key::kEscape)});
   fs::rename(home / "WEG", sister);
