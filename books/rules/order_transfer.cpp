@@ -130,13 +130,14 @@ int32_t StoredPart(const TransferNote& note) {
   return stored;
 }
 
+// Throws while the orders cannot be reached, so that the note waits for them.
 void TakeBackMark(const TransferNote& note, const std::string& directory) {
   const Restore kind(gOrderKind);
   const Restore orders(gSisterOrderDir);
   gOrderKind = static_cast<OrderKind>(static_cast<int32_t>(note.orderKind));
   gSisterOrderDir = directory;
   const auto product = static_cast<SisterProduct>(static_cast<int32_t>(note.product));
-  if (!HoldsOrders(directory, product)) return;
+  if (!HoldsOrders(directory, product)) throw RunTimeError(ErrorNumber::kPathNotFound);
   product == SisterProduct::kInvoicing ? OpenOrderFiles() : OpenTillReceiptFiles();
   OrderExtraRecord extra;
   if (TryReadRecord(kOrderExtraFile, note.order, extra) && extra.flags.Has(kTransferredFlag)) {
@@ -208,6 +209,8 @@ RecordNumberList TransferOrders(SisterProduct product, const TransferSelection& 
 void FinishInterruptedTransfer() {
   const auto text = UnfinishedRun(kTransferRunName);
   if (!text) return;
+  const bool bookingsOpen = IsOpen(kBookingFile.channel);
+  if (!bookingsOpen) OpenBookingFile();
   std::string directory;
   if (const auto note = ReadNote(*text, directory)) {
     const int32_t stored = StoredPart(*note);
@@ -221,6 +224,7 @@ void FinishInterruptedTransfer() {
     }
   }
   EndRun(kTransferRunName);
+  if (!bookingsOpen) CloseFile(kBookingFile.channel);
 }
 
 }  // namespace kob

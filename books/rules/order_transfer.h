@@ -25,9 +25,9 @@ struct TransferSelection {
 // booking file and the product's files must be open, and its rates in the settings.
 RecordNumberList TransferOrders(SisterProduct product, const TransferSelection& selection);
 
-// A run that was killed may have left an order marked without its bookings, or the bookings written
-// without the mark: this books it whole or takes it back, before any other run starts. It needs
-// the booking file open and no sister product's file; it throws when it cannot.
+// A run that was killed may have left an order marked without its bookings: this takes the mark
+// back, before the books can change and before any other run starts. It needs no sister product's
+// file open, and leaves the booking file as it found it; it throws when it cannot.
 void FinishInterruptedTransfer();
 
 }  // namespace kob

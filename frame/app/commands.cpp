@@ -1,6 +1,7 @@
 #include "frame/app/commands.h"
 
 #include "books/records/booking_record.h"
+#include "books/rules/order_transfer.h"
 #include "books/windows/asset_booking.h"
 #include "books/windows/dta_diskette.h"
 #include "frame/app/command_table.h"
@@ -24,12 +25,19 @@ void EnableMainMenu(bool enabled) {
   for (int index = 0; index < std::ssize(gMainMenu); ++index) EnableMenuItem(index, enabled);
 }
 
+// What a killed program left half-stored is finished before anybody can change the books, which
+// might hide what the run had stored. What cannot be finished now is tried again next time.
+void FinishHalfStoredRuns() {
+  Succeeds(FinishAssetPosting);
+  Succeeds(FinishInterruptedTransfer);
+  CloseAllFiles();
+}
+
 void RunCommand(MenuIndex command) {
   gDefaultAccount = gDefaultMoneyAccount = kNoRecord;
   gOrderKind = OrderKind::kOrders;
   AdoptStoredCounters();
-  // What a killed program left half-stored is finished before anybody can change the books.
-  if (!Succeeds(FinishAssetPosting)) CloseAllFiles();
+  FinishHalfStoredRuns();
   if (const Command run = FindCommand(command)) run();
   SaveCountersOrTell();
   CloseAllFiles();

@@ -119,12 +119,48 @@ class OrderTransfer : public BooksTest {
     Play(FromMenu(MenuIndex::kBookings), steps);
   }
 
+  // Transfers with the n-th write from the start of the run failing, and answers how often the
+  // user was told that something could not be stored.
+  static int TransferFailingWrite(int n) {
+    int complaints = 0;
+    bool started = false;
+    SetIdleHook([&] {
+      if (started) {
+        complaints += TopWindowText().find("Sehr wichtig") != std::string::npos;
+        InjectKey(Key::kEscape);
+      } else if (TopWindowTitle().starts_with("Buchen")) {
+        InjectAccessLetter('f');
+      } else {
+        started = TopWindowTitle().starts_with("Auftr");
+        if (started) FailNthWrite(n);
+        InjectKey(Key::kEnter);
+      }
+    });
+    complaints += CommandDispatcher(MenuIndex::kBookings) ? 0 : 1;
+    SetIdleHook(nullptr);
+    return complaints;
+  }
+  // One order, marked without its booking and noted, as a kill between the two leaves it.
+  void LeaveOneOrderMarkedAndNoted() const {
+    PutSettings("KOBFAKT.CFG", kPricesPlusVat);
+    for (int n = 1; !fs::exists(note) || fs::is_empty(note); ++n) {
+      ASSERT_LT(n, 30) << "no write leaves the run noted";
+      PutOrders({{{{kFull, 1}}, 1}});
+      TransferFailingWrite(n);
+      FailNthWrite(0);
+    }
+    ASSERT_EQ(StoredBookings().size(), 0);
+    auto extras = HostRecords<OrderExtraRecord>(sister / "ORDHD2.KDT");
+    extras[0].flags.Set(kTransferredFlag);
+    PutHostRecords(sister / "ORDHD2.KDT", extras);
+  }
   static void ExpectOwnSettings() {
     EXPECT_EQ(gVatRates[0], "15");
     EXPECT_EQ(gSettingsBytes[kVatMode], kPricesIncludeVat);
   }
 
   const fs::path sister = home / "FAKT";
+  const fs::path note = clientDir / "UEBERNAH.RUN";
   const Step ok = Click("OK");
   const Step closeList = [] {
     ExpectTitle("die gebucht wurden")();
@@ -291,22 +327,7 @@ TEST_F(OrderTransfer, WhicheverWriteFailsAnOrderIsBookedAndMarkedOrNeither) {
     gNextBookingNumber = 2;
     WriteConfig();
 
-    int complaints = 0;
-    bool started = false;
-    SetIdleHook([&] {
-      if (started) {
-        complaints += TopWindowText().find("Sehr wichtig") != std::string::npos;
-        InjectKey(Key::kEscape);
-      } else if (TopWindowTitle().starts_with("Buchen")) {
-        InjectAccessLetter('f');
-      } else {
-        started = TopWindowTitle().starts_with("Auftr");
-        if (started) FailNthWrite(n);
-        InjectKey(Key::kEnter);
-      }
-    });
-    complaints += CommandDispatcher(MenuIndex::kBookings) ? 0 : 1;
-    SetIdleHook(nullptr);
+    const int complaints = TransferFailingWrite(n);
     failed = !WriteFailurePending();
     FailNthWrite(0);
 
@@ -319,6 +340,42 @@ TEST_F(OrderTransfer, WhicheverWriteFailsAnOrderIsBookedAndMarkedOrNeither) {
     seen.insert(Marks());
   }
   EXPECT_EQ(seen.size(), bookingsFor.size());
+}
+
+// A run cut short right after an order was booked leaves its note. Whatever the user changes
+// before the next transfer, the order stays booked once.
+TEST_F(OrderTransfer, AnOrderBookedBeforeTheRunWasCutShortStaysBookedOnceWhenItsBookingIsChanged) {
+  PutSettings("KOBFAKT.CFG", kPricesPlusVat);
+  for (int n = 1; !fs::exists(note) || Marks() != "x-"; ++n) {
+    ASSERT_LT(n, 30) << "no write leaves the first order booked and the run open";
+    PutOrders({{{{kFull, 1}}, 1}, {{{kFull, 1}}, 1}});
+    PutBookings({});
+    fs::remove(note);
+    TransferFailingWrite(n);
+    FailNthWrite(0);
+  }
+  ASSERT_EQ(StoredBookings().size(), 1);
+  Play(FromMenu(MenuIndex::kBookings),
+       {ExpectTitle("Buchen [1]"), Press(Key::kF2), Type("\n\n\nkorrigiert"), Alt('b'),
+        ExpectTitle("Buchen [1]"), Press(Key::kEscape)});
+  ASSERT_THAT(StoredBookings(), ElementsAre(testing::EndsWith("korrigiert")));
+
+  Transfer({ok, closeList});
+  EXPECT_EQ(Marks(), "xx");
+  EXPECT_THAT(StoredBookings(), ElementsAre(testing::HasSubstr("Rechnr.0*korrigiert"),
+                                            testing::HasSubstr("Rechnr.1")));
+}
+
+// Killed between the mark and the booking, a run leaves the order marked. While its directory
+// cannot be reached the mark stays noted, and it is taken back once it can.
+TEST_F(OrderTransfer, AMarkLeftWithoutItsBookingIsTakenBackOnceTheOrdersCanBeReached) {
+  ASSERT_NO_FATAL_FAILURE(LeaveOneOrderMarkedAndNoted());
+  fs::rename(sister, home / "WEG");
+  Play(FromMenu(MenuIndex::kBookings), {ExpectTitle("Buchen [0]"), Press(Key::kEscape)});
+  fs::rename(home / "WEG", sister);
+  Transfer({ok, closeList});
+  EXPECT_EQ(Marks(), "x");
+  EXPECT_THAT(StoredBookings(), ElementsAre(testing::HasSubstr("Aufnr.A Rechnr.0")));
 }
 
 }  // namespace
