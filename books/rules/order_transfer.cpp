@@ -109,7 +109,9 @@ std::optional<TransferNote> ReadNote(std::string_view text, std::string& directo
   std::memcpy(&note, text.data(), sizeof note);
   const size_t length = static_cast<uint32_t>(note.directoryLength);
   const bool sound = note.bookings >= 0 && note.bookings <= std::ssize(note.booked) &&
-                     length <= text.size() - sizeof note;
+                     length <= text.size() - sizeof note &&
+                     (note.product == 0 || note.product == 1) && note.orderKind >= 0 &&
+                     note.orderKind <= static_cast<int32_t>(OrderKind::kPurchases);
   if (!sound) return std::nullopt;
   directory = text.substr(sizeof note, length);
   return note;
@@ -130,14 +132,20 @@ int32_t StoredPart(const TransferNote& note) {
   return stored;
 }
 
+bool CanReachOrders(const TransferNote& note, const std::string& directory) {
+  const Restore kind(gOrderKind);
+  gOrderKind = static_cast<OrderKind>(static_cast<int32_t>(note.orderKind));
+  return HoldsOrders(directory, static_cast<SisterProduct>(static_cast<int32_t>(note.product)));
+}
+
 // Throws while the orders cannot be reached, so that the note waits for them.
 void TakeBackMark(const TransferNote& note, const std::string& directory) {
+  if (!CanReachOrders(note, directory)) throw RunTimeError(ErrorNumber::kPathNotFound);
   const Restore kind(gOrderKind);
   const Restore orders(gSisterOrderDir);
   gOrderKind = static_cast<OrderKind>(static_cast<int32_t>(note.orderKind));
   gSisterOrderDir = directory;
   const auto product = static_cast<SisterProduct>(static_cast<int32_t>(note.product));
-  if (!HoldsOrders(directory, product)) throw RunTimeError(ErrorNumber::kPathNotFound);
   product == SisterProduct::kInvoicing ? OpenOrderFiles() : OpenTillReceiptFiles();
   OrderExtraRecord extra;
   if (TryReadRecord(kOrderExtraFile, note.order, extra) && extra.flags.Has(kTransferredFlag)) {
@@ -226,5 +234,15 @@ void FinishInterruptedTransfer() {
   EndRun(kTransferRunName);
   if (!bookingsOpen) CloseFile(kBookingFile.channel);
 }
+
+std::optional<std::string> UnreachableInterruptedTransfer() {
+  const auto text = UnfinishedRun(kTransferRunName);
+  std::string directory;
+  const auto note = text ? ReadNote(*text, directory) : std::nullopt;
+  if (!note || CanReachOrders(*note, directory)) return std::nullopt;
+  return directory;
+}
+
+void AbandonInterruptedTransfer() { EndRun(kTransferRunName); }
 
 }  // namespace kob

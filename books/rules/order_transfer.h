@@ -30,4 +30,11 @@ RecordNumberList TransferOrders(SisterProduct product, const TransferSelection& 
 // file open, and leaves the booking file as it found it; it throws when it cannot.
 void FinishInterruptedTransfer();
 
+// The directory of the orders that a run cut short was booking, while it cannot be reached and so
+// the mark that the run may have left there cannot be taken back; otherwise nothing.
+std::optional<std::string> UnreachableInterruptedTransfer();
+
+// Gives up what a run cut short left to be taken back, when the user will not wait for it.
+void AbandonInterruptedTransfer();
+
 }  // namespace kob

@@ -231,12 +231,28 @@ RecordNumberList TransferUnderHourglass(SisterProduct product, const TransferSel
   return TransferOrders(product, selection);
 }
 
+// A run cut short may have left an order marked without its bookings in a directory that cannot
+// be reached now: the user says whether to go on all the same. Enter chooses to wait.
+bool MayLeaveAnUnfinishedTransfer() {
+  const std::optional<std::string> directory = UnreachableInterruptedTransfer();
+  if (!directory) return true;
+  const bool goOn =
+      Alert(AlertIcon::kQuestion,
+            "Die letzte Übernahme aus dem Verzeichnis| |"_ansi + ReadablePath(*directory) +
+                "| |wurde nicht fertig, und ich kann es nicht erreichen.|"
+                "Dort ist vielleicht ein Auftrag als übernommen|"_ansi
+                "markiert, ohne gebucht zu sein.| |Soll ich trotzdem beginnen?",
+            2, " &Ja | &Nein ") == 1;
+  if (goOn) AbandonInterruptedTransfer();
+  return goOn;
+}
+
 }  // namespace
 
 void SisterOrderImport(SisterProduct product) {
   const Window dialog = OpenTransferDialog(product);
   const auto selection = AskTransferSelection(product);
-  if (!selection) return;
+  if (!selection || !MayLeaveAnUnfinishedTransfer()) return;
   if (!Succeeds(WriteConfig) || !Succeeds(FinishInterruptedTransfer)) {
     return Tell(Message::kNotSaved);
   }

@@ -18,7 +18,7 @@ void NoteRun(std::string_view name, std::string_view note) {
 void NoteRunStep(std::string_view name, std::string_view note) {
   OpenFile(kRunChannel, DataFilePath(name), OpenMode::kOwn);
   WriteAt(kRunChannel, 0, note);
-  CloseFile(kRunChannel);
+  CloseFile(kRunChannel);  // which syncs
 }
 
 std::optional<std::string> UnfinishedRun(std::string_view name) {

@@ -14,9 +14,10 @@ namespace kob {
 // and then the run has not begun.
 void NoteRun(std::string_view name, std::string_view note);
 
-// For a run of many steps that notes each of them: overwrites the note in place, which spares a
-// sync a step. A note is written whole before its step begins, so a kill while it is written has
-// changed nothing else; the notes of one run must all be of one length. Throws when it cannot.
+// For a run of many steps that notes each of them: overwrites the note in place and syncs it, which
+// spares a new file and a rename a step. A note is written whole before its step begins, so a kill
+// while it is written has changed nothing else; the notes of one run must all be of one length.
+// Throws when it cannot.
 void NoteRunStep(std::string_view name, std::string_view note);
 
 // The note that a run left behind, if one did.

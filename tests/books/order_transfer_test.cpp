@@ -378,5 +378,19 @@ TEST_F(OrderTransfer, AMarkLeftWithoutItsBookingIsTakenBackOnceTheOrdersCanBeRea
   EXPECT_THAT(StoredBookings(), ElementsAre(testing::HasSubstr("Aufnr.A Rechnr.0")));
 }
 
+// One that will not wait for a directory gone for good says so, and the mark there stays.
+TEST_F(OrderTransfer, AMarkThatCannotBeTakenBackIsGivenUpOnlyWhenTheUserSaysSo) {
+  ASSERT_NO_FATAL_FAILURE(LeaveOneOrderMarkedAndNoted());
+  fs::rename(sister, home / "WEG");
+  fs::copy(home / "WEG", home / "NEU");
+  gInvoicingPath = "C:\\NEU";
+  const std::string asked = "wurde nicht fertig, und ich kann es nicht erreichen";
+  Transfer({ok, Answer(asked, "Nein")});
+  EXPECT_TRUE(fs::exists(note));
+  Transfer({ok, Answer(asked, "Ja")});
+  EXPECT_FALSE(fs::exists(note));
+  EXPECT_THAT(StoredBookings(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace kob
