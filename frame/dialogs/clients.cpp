@@ -107,7 +107,8 @@ void DeleteClient(int32_t n) {
   if (n == kNoRecord || !Ask(Message::kDeleteRecord) || !ReadClientRecord(n)) return;
   const std::string books = ClientDirectory(gClientRec);
   const std::string own = DirectoryOwnedBy(n, gClientRec);
-  if (!own.empty() && !RemoveEmptyDirectory(own) && !Ask(Message::kClientHasData)) return;
+  const bool holdsData = !own.empty() && DirectoryExists(own) && !RemoveEmptyDirectory(own);
+  if (holdsData && !Ask(Message::kClientHasData)) return;
   BlankClientRecord();
   if (!WriteClientRecord(n)) return;
   if (!own.empty()) {

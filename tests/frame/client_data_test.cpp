@@ -132,6 +132,16 @@ TEST_F(Clients, DeletingTakesTheClientsOwnFolderAndNothingBeside) {
   EXPECT_EQ(HostBytes(home / "ALT/Brief.txt"), kLetter);
 }
 
+// With no folder anywhere there are no books to warn of.
+TEST_F(Clients, DeletingAClientWhoseFolderIsGoneAsksOnlyOnce) {
+  for (const char* stored : {"C:\\KOB_EA\\ZWEI", "C:\\ALT\\ZWEI"}) {
+    PutClients({"C:\\KOB_EA\\FIRMA", stored});
+    Manage({Choose(kList, 1), Alt('l'), Answer("Datensatz l", "Ja")});
+    EXPECT_EQ(HostRecords<ClientRecord>(clientFile).at(1).nummer, kFreeKey) << stored;
+    EXPECT_FALSE(fs::exists(programDir / "ZWEI")) << stored;
+  }
+}
+
 TEST_F(Clients, ANewClientTakesNoFolderThatALiveOneUses) {
   PutHostBytes(home / "ALT/DREI/BUCHUNG.KDT", "books");
   PutHostBytes(home / "ALT/DREI/Brief.txt", kLetter);
