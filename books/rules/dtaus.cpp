@@ -56,16 +56,24 @@ std::string Shown(char c) {
 }
 
 // The numbers and texts of an order that go into its C record, by the names the user knows them by.
+// A number longer than its field would reach the bank without its first digits.
 std::optional<std::string> NumberFault(const DtaBookingRecord& order) {
-  const std::pair<std::string_view, const char*> kNumbers[] = {
-      {order.party.kontonummer, "Die Kontonummer"},
-      {order.party.bankleitzahl, "Die Bankleitzahl"},
-      {order.orderer.kontonummer, "Die Kontonummer des Auftraggebers"},
-      {order.orderer.bankleitzahl, "Die Bankleitzahl des Auftraggebers"},
+  const struct {
+    std::string_view number;
+    const char* name;
+    size_t width;
+  } kNumbers[] = {
+      {order.party.kontonummer, "Die Kontonummer", kAccountWidth},
+      {order.party.bankleitzahl, "Die Bankleitzahl", kBankCodeWidth},
+      {order.orderer.kontonummer, "Die Kontonummer des Auftraggebers", kAccountWidth},
+      {order.orderer.bankleitzahl, "Die Bankleitzahl des Auftraggebers", kBankCodeWidth},
   };
-  for (const auto& [number, name] : kNumbers) {
-    if (!BankNumberDigits(number)) {
-      return name + std::string(" darf nur Ziffern und Leerzeichen enthalten.");
+  for (const auto& [number, name, width] : kNumbers) {
+    const std::optional<std::string> digits = BankNumberDigits(number);
+    if (!digits) return name + std::string(" darf nur Ziffern und Leerzeichen enthalten.");
+    const size_t first = std::min(digits->find_first_not_of('0'), digits->size());
+    if (digits->size() - first > width) {
+      return name + std::string(" hat mehr als ") + std::to_string(width) + " Stellen.";
     }
   }
   return std::nullopt;
