@@ -135,10 +135,8 @@ void MenuGroup::WriteMenuFile() const {
   const std::string submenu = element("Name", stem_) +
                               element("Directory", directoryFile_.filename()) +
                               element("Include", items);
-  Store(menuFile_,
-        "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
-        "  \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n" +
-            element("Menu", element("Name", "Applications") + element("Menu", submenu)));
+  // Desktops read a merged menu as plain XML, so it needs no document type.
+  Store(menuFile_, element("Menu", element("Name", "Applications") + element("Menu", submenu)));
 }
 
 }  // namespace kob

@@ -94,16 +94,6 @@ class AssetKilling : public Journey {
     return texts;
   }
 
-  // Polls far more often than Await, so that a kill strikes near the moment aimed at.
-  static void AwaitClosely(const std::filesystem::path& file, uintmax_t size) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (std::filesystem::file_size(file) < size) {
-      if (std::chrono::steady_clock::now() > end)
-        throw std::runtime_error("Waited in vain for " + file.string());
-      std::this_thread::sleep_for(std::chrono::microseconds(50));
-    }
-  }
-
   static void BookTheAsset() {
     Keys("F3");
     AwaitTitle("Anlagenbuchhaltung");
@@ -138,7 +128,9 @@ TEST_F(AssetKilling, ADepreciationKilledAnywhereBooksEachYearOnceWhenBookedAgain
       const auto program = StartProgram();
       AwaitMainWindow();
       BookTheAsset();
-      AwaitClosely(bookings, stored * sizeof(BookingRecord));
+      AwaitClosely("the bookings stored", [&] {
+        return std::filesystem::file_size(bookings) >= stored * sizeof(BookingRecord);
+      });
       std::this_thread::sleep_for(lag);
       program->Kill();
       ASSERT_NO_FATAL_FAILURE(ExpectNoneTwiceNorMarkedUnbooked());

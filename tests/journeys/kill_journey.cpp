@@ -271,11 +271,10 @@ class KillingTheDiskette : public Killing {
     const int file = open((clientDir / kDtaBookingFileName).c_str(), O_RDONLY);
     ASSERT_GE(file, 0);
     const off_t flags = off_t{n} * sizeof(DtaBookingRecord) + offsetof(DtaBookingRecord, flags);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    for (char bit = 0; !(bit & kDtaExecuted);) {
-      ASSERT_LT(std::chrono::steady_clock::now(), end) << "order " << n << " is never marked";
-      if (pread(file, &bit, 1, flags) != 1) bit = 0;
-    }
+    AwaitClosely("order " + std::to_string(n) + " marked", [&] {
+      char bit = 0;
+      return pread(file, &bit, 1, flags) == 1 && (bit & kDtaExecuted);
+    });
     close(file);
   }
   bool RunIsOpen() const { return std::filesystem::exists(clientDir / "DTAUS.RUN"); }

@@ -63,12 +63,25 @@ std::string Output(const std::vector<std::string>& command) {
   return output;
 }
 
-void Await(const std::string& what, const std::function<bool()>& holds) {
+namespace {
+
+void AwaitAsking(const std::string& what, const std::function<bool()>& holds,
+                 std::chrono::microseconds pause) {
   for (const auto end = std::chrono::steady_clock::now() + kPatience; !holds();) {
     if (std::chrono::steady_clock::now() > end)
       throw std::runtime_error("Waited in vain for " + what);
-    std::this_thread::sleep_for(20ms);
+    std::this_thread::sleep_for(pause);
   }
+}
+
+}  // namespace
+
+void Await(const std::string& what, const std::function<bool()>& holds) {
+  AwaitAsking(what, holds, 20ms);
+}
+
+void AwaitClosely(const std::string& what, const std::function<bool()>& holds) {
+  AwaitAsking(what, holds, 50us);
 }
 
 Journey::Journey() {

@@ -30,6 +30,8 @@ class Process {
 std::string Output(const std::vector<std::string>& command);
 
 void Await(const std::string& what, const std::function<bool()>& holds);
+// Asks far more often, so that a kill strikes close after the moment aimed at.
+void AwaitClosely(const std::string& what, const std::function<bool()>& holds);
 
 class Journey : public HomeTest {
  public:
