@@ -181,12 +181,17 @@ Journey::Journey() {
   Await("the window manager", [&] { return std::filesystem::exists(ready); });
 }
 
-// While the window manager hands the keyboard from one window to the next, it is with none for a
-// moment, and what is typed then reaches no program at all. A person cannot type that fast; the
-// journeys wait, so that they lose no key that the program could have seen.
+// While the window manager hands the keyboard from one window to the next, it is with none, or
+// still with the window that is going, for a moment after it names the next one active, and what is
+// typed then reaches no window that waits for it. A person cannot type that fast; the journeys wait
+// until the keyboard is with the active window, so that they lose no key that it could have seen.
 void AwaitKeyboard() {
   Await("the keyboard", [] {
-    return !Output({"sh", "-c", "xdotool getwindowfocus getwindowname 2>/dev/null"}).empty();
+    return !Output({"sh", "-c",
+                    R"sh(focus=$(xdotool getwindowfocus 2>/dev/null) && )sh"
+                    R"sh([ "$focus" = "$(xdotool getactivewindow 2>/dev/null)" ] && )sh"
+                    R"sh(xdotool getwindowname "$focus" 2>/dev/null)sh"})
+                .empty();
   });
 }
 
