@@ -73,7 +73,8 @@ class Killing : public Journey {
       ASSERT_EQ(records[n].buchungstext.str(), typed[n]) << "record " << n;
       ASSERT_GT(records[n].nummer, std::exchange(lastNumber, records[n].nummer)) << "record " << n;
       ASSERT_EQ(records[n].konto, first.konto);
-      ASSERT_EQ(records[n].datum.str(), first.datum.str());
+      // Dated the day it was typed, which a run that goes past midnight changes.
+      ASSERT_THAT(records[n].datum.str(), testing::AnyOf(first.datum.str(), TodayText()));
     }
   }
 };
