@@ -3,12 +3,13 @@
 #include "books/rules/import_readers.h"
 #include "fuzz/targets/input_file.h"
 #include "platform/error.h"
+#include "platform/text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace kob;
   if (size == 0) return 0;
   constexpr Channel kChannel{1};
-  OpenFile(kChannel, ScratchFile(Bytes(data + 1, size - 1)), OpenMode::kInput);
+  OpenFile(kChannel, Utf8ToAnsi(ScratchFile(Bytes(data + 1, size - 1))), OpenMode::kInput);
   Succeeds([&] {
     ImportSource source;
     switch (data[0] % 4) {

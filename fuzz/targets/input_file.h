@@ -8,7 +8,8 @@
 
 namespace kob {
 
-// The host path of a file that holds exactly `bytes`, the same path on every call. It, and a
+// The host path of a file that holds exactly `bytes`, the same path on every call; the program
+// takes it in its own text, as Utf8ToAnsi gives it. It, and a
 // folder of the same name with ".d" behind it, go when the program ends.
 std::string ScratchFile(std::string_view bytes);
 

@@ -9,6 +9,7 @@
 #include "frame/store/registry.h"
 #include "fuzz/targets/input_file.h"
 #include "platform/error.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   rest.remove_prefix(extras);
   Put(folder / "GOODS.KDT", rest);
 
-  gSisterMasterDir = gSisterOrderDir = folder.string();
+  gSisterMasterDir = gSisterOrderDir = Utf8ToAnsi(folder.string());
   gOrderKind = OrderKind::kOrders;
   Succeeds([&] {
     OpenOrderLineFiles();

@@ -221,7 +221,7 @@ TEST_F(Assets, APictureMustFitItsFieldAndCancellingRemovesIt) {
   const std::string fitting = std::string(39, 'b') + ".BMP", tooLong = 'b' + fitting;
   for (const std::string& name : {fitting, tooLong}) PutHostBytes(home / name, "no bitmap");
   PutAssets({Asset(5)});
-  const auto choose = [&](const std::string& name) { return Type((home / name).string() + '\n'); };
+  const auto choose = [&](const std::string& name) { return Type(Typed(home / name) + '\n'); };
   Edit({First(), ExpectText("noch kein Bild"), Alt('w'), choose(fitting), Type("\n\n"), Alt('w'),
         choose(tooLong), Press(Key::kF5)});
   EXPECT_EQ(Stored()[0].picture.str(), "C:\\" + fitting);

@@ -29,7 +29,7 @@ class Import : public BooksTest {
   Steps Open(const std::vector<std::string>& buttons) const {
     Steps steps;
     for (const std::string& button : buttons) steps.push_back(Click(button));
-    return steps + Steps{Click("Importieren"), Type(file.string() + '\n')};
+    return steps + Steps{Click("Importieren"), Type(Typed(file) + '\n')};
   }
 
   static Steps Map(const std::vector<int>& targets) {
@@ -118,7 +118,7 @@ TEST_F(Import, BookingsFromAmiProAndProfiData) {
 // chooses.
 TEST_F(Import, ALetterThatTwoChoicesShareChoosesNeither) {
   PutHostBytes(file, Lines({"1,0,0,0", "Profi", "T"}));
-  Run({Alt('b'), Alt('k'), Alt('k'), Type(" "), Type("\n"), Type(file.string() + '\n'),
+  Run({Alt('b'), Alt('k'), Alt('k'), Type(" "), Type("\n"), Type(Typed(file) + '\n'),
        [] { EXPECT_EQ(ControlEntries(kTargetList).at(kNumber), "Belegnummer"); },
        Click("Abbruch")});
 }

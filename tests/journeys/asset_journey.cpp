@@ -1,7 +1,5 @@
 #include <algorithm>
-#include <chrono>
 #include <set>
-#include <thread>
 
 #include "books/rules/depreciation.h"
 #include "frame/base/dates.h"
@@ -120,18 +118,19 @@ TEST_F(AssetKilling, ADepreciationKilledAnywhereBooksEachYearOnceWhenBookedAgain
     SCOPED_TRACE("kill " + std::to_string(kill));
     PutHostRecords(clientDir / kAssetFileName, std::vector{OldAsset()});
     PutHostBytes(bookings, "");
-    // Spread over the run, and over the steps of one booking.
-    const auto stored = static_cast<uintmax_t>(1 + kill * (all.size() - 2) / (kKills - 1));
-    const auto lag = std::chrono::microseconds(kill % 4 * 300);
+    // Spread over the run, and over the steps of one posting: once it is booked, or once it is
+    // marked too.
+    const auto stored = static_cast<int64_t>(1 + kill * (all.size() - 2) / (kKills - 1));
+    const bool afterMark = kill % 2;
     bool nothingLeft = false;
     {
       const auto program = StartProgram();
       AwaitMainWindow();
       BookTheAsset();
-      AwaitClosely("the bookings stored", [&] {
-        return std::filesystem::file_size(bookings) >= stored * sizeof(BookingRecord);
+      AwaitClosely(std::to_string(stored) + (afterMark ? " marked" : " booked"), [&] {
+        return afterMark ? std::ssize(Marked()) >= stored
+                         : RecordsIn(bookings, sizeof(BookingRecord)) >= stored;
       });
-      std::this_thread::sleep_for(lag);
       program->Kill();
       ASSERT_NO_FATAL_FAILURE(ExpectNoneTwiceNorMarkedUnbooked());
       const size_t booked = Booked().size();
@@ -153,7 +152,9 @@ TEST_F(AssetKilling, ADepreciationKilledAnywhereBooksEachYearOnceWhenBookedAgain
       EXPECT_FALSE(file.starts_with('.')) << "a draft is left: " << file;
     }
   }
-  EXPECT_GE(struck, kKills / 2) << "too few kills struck while the asset was booked";
+  // The last moments lie so close to the end that on a busy machine the kill may come only after
+  // it; those before them leave years enough to book that every kill strikes.
+  EXPECT_GE(struck, kKills * 3 / 4) << "kills that struck while the asset was booked";
 }
 
 }  // namespace

@@ -38,10 +38,13 @@ std::string DefaultConfig() {
 
 TEST_F(Journey, StartsWaitsForFreeAndLeavesItsSettings) {
   const auto program = StartWithDefaultClient();
-  std::this_thread::sleep_for(500ms);
-  const long ticks = program->ProcessorTicks();
-  std::this_thread::sleep_for(1s);
-  EXPECT_LE(program->ProcessorTicks() - ticks, 1);
+  // Once it has settled, a program that waits for input is neither at work nor woken for a whole
+  // second, on a fast machine as on a slow or busy one; one that polls is woken every time.
+  Await("the program at rest", [&] {
+    const long ticks = program->ProcessorTicks(), wakeups = program->Wakeups();
+    std::this_thread::sleep_for(1s);
+    return program->ProcessorTicks() - ticks <= 1 && program->Wakeups() - wakeups <= 1;
+  });
   Quit(*program);
 
   SetDefaults();

@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <map>
@@ -72,20 +73,23 @@ class Killing : public Journey {
       ASSERT_EQ(records[n].buchungstext.str(), typed[n]) << "record " << n;
       ASSERT_GT(records[n].nummer, std::exchange(lastNumber, records[n].nummer)) << "record " << n;
       ASSERT_EQ(records[n].konto, first.konto);
-      ASSERT_EQ(records[n].datum.str(), first.datum.str());
+      // Dated the day it was typed, which a run that goes past midnight changes.
+      ASSERT_THAT(records[n].datum.str(), testing::AnyOf(first.datum.str(), TodayText()));
     }
   }
 };
 
 TEST_F(Killing, AKilledProgramHasLostNoStoredBookingAndStartsAgain) {
   Quit(*StartWithDefaultClient());
-  const unsigned seed = std::random_device()();
+  const unsigned seed = JourneySeed();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
-  std::uniform_int_distribution<int> wait(0, 250);
+  // Killed once some of the burst are stored, at any step of the next one.
+  std::uniform_int_distribution<int> storedFirst(0, kBurst / 3), lag(0, 2000);
+  const std::filesystem::path file = clientDir / kBookingFileName;
 
   std::vector<std::string> typed;  // what is stored first, or lost with a kill
-  int stored = 0;
+  int stored = 0, struck = 0;
   for (int kill = 0; kill < kKills; ++kill) {
     const auto program = StartProgram();
     AwaitMainWindow();
@@ -96,8 +100,12 @@ TEST_F(Killing, AKilledProgramHasLostNoStoredBookingAndStartsAgain) {
       burst.push_back("K" + std::to_string(kill) + "n" + std::to_string(i));
     }
     Process typist(TypingOf(burst));
-    std::this_thread::sleep_for(std::chrono::milliseconds(wait(random)));
-    const int seen = StoredBySight();
+    const int aim = stored + storedFirst(random);
+    AwaitClosely("booking " + std::to_string(aim) + " stored",
+                 [&] { return RecordsIn(file, sizeof(BookingRecord)) >= aim; });
+    std::this_thread::sleep_for(std::chrono::microseconds(lag(random)));
+    // Every other kill comes after a look at what the editor shows as stored, which then must be.
+    const int seen = kill % 2 ? StoredBySight() : aim;
     program->Kill();
     typist.Kill();
     // The tool may have died holding a key down, which would swallow that key's next press.
@@ -107,7 +115,8 @@ TEST_F(Killing, AKilledProgramHasLostNoStoredBookingAndStartsAgain) {
     typed.resize(stored);
     typed.insert(typed.end(), burst.begin(), burst.end());
     ASSERT_NO_FATAL_FAILURE(ExpectStoredPrefixOf(typed, seen)) << "kill " << kill;
-    stored = static_cast<int>(HostRecords<BookingRecord>(clientDir / kBookingFileName).size());
+    stored = static_cast<int>(HostRecords<BookingRecord>(file).size());
+    struck += stored < std::ssize(typed);
   }
 
   BookOneMore(stored);
@@ -117,6 +126,7 @@ TEST_F(Killing, AKilledProgramHasLostNoStoredBookingAndStartsAgain) {
   for (const std::string& file : FilesBelow(clientDir)) {
     EXPECT_FALSE(file.starts_with('.')) << "a draft is left: " << file;
   }
+  EXPECT_EQ(struck, kKills) << "kills that struck before the burst was stored";
   EXPECT_GT(stored, kKills) << "too few kills struck while bookings were stored";
 }
 
@@ -136,13 +146,16 @@ TEST_F(Killing, AKilledImportLeavesNoNumberToBeHandedOutAgain) {
   constexpr int kRows = 1'000'000, kImportKills = 3;
   PutHostBytes(home / "ALT.DBF",
                DbaseTable({{"T", 'C', 1}}, std::vector<std::string>(kRows, " x")));
-  const unsigned seed = std::random_device()();
+  const unsigned seed = JourneySeed();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
-  std::uniform_int_distribution<int> wait(100, 2500);
+  std::uniform_int_distribution<int> rowsFirst(1, kRows / 2);
+  const std::filesystem::path file = clientDir / kBookingFileName;
 
   Quit(*StartWithDefaultClient());
+  int struck = 0;
   for (int kill = 0; kill < kImportKills; ++kill) {
+    const int64_t before = RecordsIn(file, sizeof(BookingRecord));
     const auto program = StartProgram();
     AwaitMainWindow();
     Keys("alt+d i");
@@ -154,16 +167,18 @@ TEST_F(Killing, AKilledImportLeavesNoNumberToBeHandedOutAgain) {
     // The file's one column becomes the booking text, the last of the fields.
     Keys("Tab End alt+i");
     AwaitTitle("arbeitet");
-    std::this_thread::sleep_for(std::chrono::milliseconds(wait(random)));
+    const int64_t aim = before + rowsFirst(random);
+    AwaitClosely("row " + std::to_string(aim) + " stored",
+                 [&] { return RecordsIn(file, sizeof(BookingRecord)) >= aim; });
     program->Kill();
+    struck += RecordsIn(file, sizeof(BookingRecord)) < before + kRows;
   }
 
-  const int stored =
-      static_cast<int>(HostRecords<BookingRecord>(clientDir / kBookingFileName).size());
+  const int stored = static_cast<int>(HostRecords<BookingRecord>(file).size());
   ASSERT_GT(stored, 0);
-  ASSERT_LT(stored, kImportKills * kRows) << "no kill struck during an import";
+  ASSERT_EQ(struck, kImportKills) << "kills that struck during an import";
   BookOneMore(stored);
-  const auto bookings = HostRecords<BookingRecord>(clientDir / kBookingFileName);
+  const auto bookings = HostRecords<BookingRecord>(file);
   ASSERT_EQ(bookings.back().buchungstext.str(), "Zuletzt");
   ExpectNumbersOnce(bookings);
 }
@@ -201,12 +216,24 @@ TEST_F(Killing, AKilledTransferBooksEveryOrderOnceWhenRunAgain) {
   std::filesystem::create_directory(sister);
   PutOrders(sister, kOrders);
   std::filesystem::current_path(sister);
-  const unsigned seed = std::random_device()();
+  const unsigned seed = JourneySeed();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
-  std::uniform_int_distribution<int> wait(0, 1500);
+  // Each order is one booking, in the order of the file. The runs are killed once these many are
+  // booked, at any step of the next order, and the last run has orders left to book.
+  std::uniform_int_distribution<int> bookedFirst(1, kOrders * 9 / 10), lag(0, 1000);
+  std::vector<int> aims(kTransferKills);
+  for (int& aim : aims) aim = bookedFirst(random);
+  std::ranges::sort(aims);
+  const std::filesystem::path file = clientDir / kBookingFileName;
+  const auto marked = [&] {
+    return std::ranges::count_if(
+        HostRecords<OrderExtraRecord>(sister / "ORDHD2.KDT"),
+        [](const auto& extra) { return extra.flags.Has(kTransferredFlag); });
+  };
 
   Quit(*StartWithDefaultClient());
+  int struck = 0;
   for (int kill = 0; kill <= kTransferKills; ++kill) {
     const auto program = StartProgram();
     AwaitMainWindow();
@@ -219,14 +246,19 @@ TEST_F(Killing, AKilledTransferBooksEveryOrderOnceWhenRunAgain) {
       Keys("Escape");
       Quit(*program);
     } else {
-      std::this_thread::sleep_for(std::chrono::milliseconds(wait(random)));
+      const int64_t aim = std::max<int64_t>(aims[kill], RecordsIn(file, sizeof(BookingRecord)) + 1);
+      AwaitClosely("order " + std::to_string(aim) + " booked",
+                   [&] { return RecordsIn(file, sizeof(BookingRecord)) >= aim; });
+      std::this_thread::sleep_for(std::chrono::microseconds(lag(random)));
       program->Kill();
+      struck += marked() < kOrders;
     }
-    ExpectNumbersOnce(HostRecords<BookingRecord>(clientDir / kBookingFileName));
+    ExpectNumbersOnce(HostRecords<BookingRecord>(file));
   }
+  EXPECT_EQ(struck, kTransferKills) << "kills that struck while orders were left";
 
   std::map<std::string, int> bookedTimes;
-  for (const BookingRecord& booking : HostRecords<BookingRecord>(clientDir / kBookingFileName)) {
+  for (const BookingRecord& booking : HostRecords<BookingRecord>(file)) {
     if (IsListed(booking)) ++bookedTimes[booking.buchungstext.str()];
   }
   const auto extras = HostRecords<OrderExtraRecord>(sister / "ORDHD2.KDT");
@@ -334,21 +366,25 @@ TEST_F(KillingTheDiskette, AKilledDisketteLeavesEveryOrderOpenOrInOneFileAndIsWr
   for (int32_t n = 0; n < kOrders; ++n) orders.push_back(Order(n));
   PutHostRecords(clientDir / kDtaBookingFileName, orders);
 
-  // Killed at once, with the first orders marked, and on the way through them. On a busy machine
-  // a kill may come only after the last mark, and the next start finishes the run.
+  // Killed as the run is noted, with the first orders marked, and on the way through them.
+  constexpr int kMoments[] = {0, 1, kOrders / 10, kOrders / 2, kOrders * 3 / 4};
   int kills = 0;
-  for (const int marked : {0, 1, kOrders / 10, kOrders / 2, kOrders * 3 / 4}) {
+  for (const int marked : kMoments) {
     SCOPED_TRACE("killed with " + std::to_string(marked) + " orders marked");
     auto program = StartAgain();
     ASSERT_NO_FATAL_FAILURE(ExpectOpenOrInOneFile());
     if (Marked() == kOrders) break;
     ASSERT_EQ(Marked(), 0);
     WriteDiskette();
-    if (marked > 0) AwaitMark(marked - 1);
+    if (marked > 0) {
+      AwaitMark(marked - 1);
+    } else {
+      AwaitClosely("the run noted", [&] { return RunIsOpen(); });
+    }
     program->Kill();
     kills += RunIsOpen() && Marked() < kOrders;
   }
-  EXPECT_GE(kills, 3) << "too few kills struck while the orders were marked";
+  EXPECT_EQ(kills, std::ssize(kMoments)) << "kills that struck while the orders were marked";
 
   const auto program = StartAgain();
   ASSERT_NO_FATAL_FAILURE(ExpectOpenOrInOneFile());

@@ -301,7 +301,7 @@ TEST_F(NewUserJourney, KeepsBooksFromInstallingToUninstalling) {
   const auto uninstaller = Launch("wieder-loeschen");
   AwaitTitle("KOB-E/A Entfernen");
   Keys("Return Tab Return Tab Return Return");
-  uninstaller->AwaitExit();
+  EXPECT_EQ(uninstaller->AwaitExit(), 0);
   EXPECT_FALSE(fs::exists(installed));
   EXPECT_EQ(FilesAtHome(), FilesOfTheUser(before));
 }

@@ -1,4 +1,4 @@
-#include <thread>
+#include <csignal>
 
 #include "frame/base/numbers.h"
 #include "frame/base/strings.h"
@@ -67,15 +67,24 @@ TEST_F(ChartPrint, AListIsPrintedWholeOverSeveralPages) {
 TEST_F(ChartPrint, EnterStopsAPrintAndGoesNoFurther) {
   const auto program = StartPrint(20'000, "Konto ");
   AwaitTitle("Drucken");
+  const auto window = [] { return Output({"xdotool", "getactivewindow"}); };
+  const std::string printDialog = window();
   Keys("alt+n End Return Tab Tab");
   Write(pdf.string() + "\nx");
+  // The progress dialog comes up as the first page is made. The program is held while Enter is
+  // pressed, so that Enter reaches it before the last page, however fast the machine.
+  Await("the progress dialog", [&] {
+    const std::string shown = window();
+    return !shown.empty() && shown != printDialog && ActiveTitle() == "Drucken\n";
+  });
+  program->Signal(SIGSTOP);
   Keys("Return");
+  program->Signal(SIGCONT);
   AwaitTitle("Kontenliste");
-  std::this_thread::sleep_for(std::chrono::seconds(1));
-  EXPECT_THAT(ActiveTitle(), testing::HasSubstr("Kontenliste"));
-  EXPECT_FALSE(std::filesystem::exists(pdf));
   Keys("Escape");
   Quit(*program);
+  // Nothing of the print reached the file, for as long as the program ran.
+  EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
 }  // namespace

@@ -28,12 +28,12 @@ class SetupJourney : public InstallingJourney {
       return Output({"sh", "-c", "xdotool getwindowfocus getwindowname 2>/dev/null"}) == "Hilfe\n";
     });
     Keys("Escape");
-    help->AwaitExit();
+    EXPECT_EQ(help->AwaitExit(), 0);
 
     const auto uninstaller = Launch("wieder-loeschen");
     AwaitTitle("KOB-E/A Entfernen");
     Keys("Return Tab Return Tab Return Return");
-    uninstaller->AwaitExit();
+    EXPECT_EQ(uninstaller->AwaitExit(), 0);
     EXPECT_FALSE(fs::exists(target));
     EXPECT_EQ(FilesAtHome(), before);
   }

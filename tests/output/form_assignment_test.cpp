@@ -19,7 +19,7 @@ class FormAssignment : public BooksTest {
 TEST_F(FormAssignment, StoresTheChoicesOnOkAndDropsThemOnCancel) {
   const std::string payment = gSettingsTexts[kPaymentForm];
   const auto choose = [&](const char* button, const char* file) {
-    return std::vector<Step>{Click(button), Type((home / file).string() + '\n')};
+    return std::vector<Step>{Click(button), Type(Typed(home / file) + '\n')};
   };
   std::vector<Step> steps = choose("Zahlschein", "Neu.FOR");
   steps.push_back(Click("Abbruch"));
@@ -40,7 +40,7 @@ TEST_F(FormAssignment, StoresTheChoicesOnOkAndDropsThemOnCancel) {
 TEST_F(FormAssignment, AChoiceThatCannotBeSavedStaysInTheDialogAndIsNeverInForce) {
   const std::string payment = gSettingsTexts[kPaymentForm];
   const std::string settings = HostBytes(clientDir / "KOB_EA.CFG");
-  const Step choose[] = {Click("Zahlschein"), Type((home / "Neu.FOR").string() + '\n')};
+  const Step choose[] = {Click("Zahlschein"), Type(Typed(home / "Neu.FOR") + '\n')};
   Play(FormAssignDialog, {choose[0], choose[1], [] { FailNthWrite(1); }, Click("OK"),
                           Answer("Fehler 61", "Abbruch"), Click("Abbruch")});
   EXPECT_EQ(gSettingsTexts[kPaymentForm], payment);

@@ -39,7 +39,7 @@ class FormEditor : public BooksTest {
 };
 
 TEST_F(FormEditor, SavesWhatItLoadedByteForByte) {
-  Run({ExpectTitle("[QUELLE.FOR]"), PickMenuItem(kSaveAs), Type(copy.string() + '\n'),
+  Run({ExpectTitle("[QUELLE.FOR]"), PickMenuItem(kSaveAs), Type(Typed(copy) + '\n'),
        ExpectTitle("[KOPIE.FOR]"), PickMenuItem(kEnd), Leave()});
   EXPECT_EQ(HostBytes(copy), kText);
   EXPECT_EQ(gEditorFileName, "C:\\KOPIE.FOR");
@@ -97,7 +97,7 @@ TEST_F(FormEditor, KeepsChangesMarkedUntilTheyAreSaved) {
 
 TEST_F(FormEditor, LoadsAfterTheUserAgreesToDropTheText) {
   PutHostBytes(copy, "Kopie");
-  Run({Type("x"), PickMenuItem(kLoad), Discard("Ja"), Type(copy.string() + '\n'),
+  Run({Type("x"), PickMenuItem(kLoad), Discard("Ja"), Type(Typed(copy) + '\n'),
        ExpectTitle("[KOPIE.FOR]"), PickMenuItem(kNew), Discard("Ja"), ExpectTitle("[]"),
        PickMenuItem(kEnd), Leave()});
   EXPECT_EQ(gEditorFileName, "");
@@ -107,7 +107,7 @@ TEST_F(FormEditor, SavesATextCutOnLoadingOnlyUnderANewName) {
   const std::string longText(33000, 'a');
   PutHostBytes(source, longText);
   Run({Answer("zu groß"_ansi, "Abbruch"), PickMenuItem(kSave), ExpectTitle("Text speichern"),
-       Type(copy.string() + '\n'), PickMenuItem(kEnd), Leave()});
+       Type(Typed(copy) + '\n'), PickMenuItem(kEnd), Leave()});
   EXPECT_EQ(HostBytes(source), longText);
   EXPECT_EQ(HostBytes(copy), std::string(32000, 'a'));
 }

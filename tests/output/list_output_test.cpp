@@ -81,7 +81,7 @@ class ListOutput : public BooksTest {
     fs::remove(file);
     steps.push_back(Click("OK"));
     steps.push_back([=] {
-      InjectText(file.string() + '\n');
+      InjectText(Typed(file) + '\n');
       if (abort) InjectKey(Key::kEscape);
     });
     const double seconds = Run(kExportItem, steps);
@@ -141,7 +141,7 @@ TEST_F(ListOutput, ExportsInTheShippedFormatOfBookings) {
   PutTexts(2);
   const auto lines =
       Export({Click("eigenes Format (Formular)"), Click("eigenes Format auswählen"_ansi),
-              Type((programDir / "Buchen.EXP").string() + '\n')})
+              Type(Typed(programDir / "Buchen.EXP") + '\n')})
           .first;
   EXPECT_THAT(lines,
               ElementsAre("NUMMER;DATUM;KONTO;GELDKONTO;BUCHUNGSTEXT;NETTO;MWST;BRUTTO\r",
@@ -153,7 +153,7 @@ TEST_F(ListOutput, ReportsAnExportThatCannotBeWritten) {
   PutTexts(15);
   Run(kExportItem, {Click("OK"),
                     [&] {
-                      InjectText((home / "Export.DOC").string() + '\n');
+                      InjectText(Typed(home / "Export.DOC") + '\n');
                       FailNthWrite(1);
                     },
                     Answer("nicht speichern", "Abbruch")});

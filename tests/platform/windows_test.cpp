@@ -91,7 +91,7 @@ TEST_F(Windows, AnAccessLetterActsOnlyWhenNoOtherControlHasIt) {
 TEST_F(Windows, TheFileChooserAnswersOemTextOrNothing) {
   PutHostBytes(home / u8"Formulare/Grüße.FOR", "x");
   Play([] { EXPECT_EQ(ChooseFormFile(""), AnsiToOemText("C:\\Formulare\\Grüße.FOR"_ansi)); },
-       {ExpectTitle("Formular ausw"), Type(home.native() + "/Formulare/Grüße.FOR\n"_ansi)});
+       {ExpectTitle("Formular ausw"), Type(Typed(home) + "/Formulare/Grüße.FOR\n"_ansi)});
   EXPECT_EQ(std::filesystem::current_path(), home / "Formulare");
   Play([] { EXPECT_EQ(ChooseFormFile("C:\\Formulare\\Alt.FOR"), ""); }, {Press(Key::kEscape)});
 }

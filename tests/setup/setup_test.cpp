@@ -56,20 +56,57 @@ TEST_F(Conversation, TalksToNoOtherServerAndGivesUpOnSilence) {
 
 using ProgramGroup = HomeTest;
 
+// The words that a desktop runs for an entry's Exec line when it opens no file: the value's escapes
+// undone, "%%" read as "%", then split and unquoted as the entry format has it. A line through the
+// shell counts as the words that the shell runs.
+std::vector<std::string> ExecWords(const std::string& entry) {
+  const size_t begin = entry.find("\nExec=") + 6;
+  const std::string line = entry.substr(begin, entry.find('\n', begin) - begin);
+  std::string value;
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '\\' && i + 1 < line.size()) {
+      const char c = line[++i];
+      value += c == 's' ? ' ' : c == 'n' ? '\n' : c == 't' ? '\t' : c == 'r' ? '\r' : c;
+    } else {
+      value += line[i];
+      if (line[i] == '%' && i + 1 < line.size() && line[i + 1] == '%') ++i;
+    }
+  }
+  std::vector<std::string> words;
+  std::string word;
+  bool inWord = false, quoted = false;
+  for (size_t i = 0; i < value.size(); ++i) {
+    const char c = value[i];
+    if (!quoted && c == ' ') {
+      if (inWord) words.push_back(std::exchange(word, {}));
+      inWord = false;
+      continue;
+    }
+    inWord = true;
+    if (c == '"') {
+      quoted = !quoted;
+    } else if (quoted && c == '\\' && i + 1 < value.size()) {
+      word += value[++i];
+    } else {
+      word += c;
+    }
+  }
+  if (inWord) words.push_back(word);
+  if (words.size() > 3 && words[0] == "sh" && words[1] == "-c" && words[2] == R"(exec "$0" "$@")") {
+    words.erase(words.begin(), words.begin() + 3);
+  }
+  return words;
+}
+
 TEST_F(ProgramGroup, NoTargetChangesACommandOrAnExecLine) {
   const std::string at = home.string() + '/';
-  const std::pair<std::string, std::string> cases[] = {
-      {"KOB", at + "KOB/WINHELP.EXE " + at + "KOB/KOB_EA.HLP"},
-      {"a\",b)]", '"' + at + R"(a\\",b)]/WINHELP.EXE" ")" + at + R"(a\\",b)]/KOB_EA.HLP")"},
-      {"`a`\n$b",
-       '"' + at + R"(\\`a\\`\n\\$b/WINHELP.EXE" ")" + at + R"(\\`a\\`\n\\$b/KOB_EA.HLP")"},
-      {"%f",
-       R"(sh -c "exec \\"\\$0\\" \\"\\$@\\"" )" + at + "%%f/WINHELP.EXE " + at + "%%f/KOB_EA.HLP"},
-  };
   const fs::path entry = ".local/share/applications/KOB-Buero-Anwendungen_KOB-E-A-Hilfe.desktop";
-  for (const auto& [target, exec] : cases) {
+  for (const std::string target : {"KOB", "a\",b)]", "`a`\n$b", "%f", "a b=c 'd'"}) {
     CreateProgramGroup("C:\\" + target);
-    EXPECT_THAT(HostBytes(home / entry), testing::HasSubstr("\nExec=" + exec + "\nPath="));
+    const std::string bytes = HostBytes(home / entry);
+    EXPECT_THAT(ExecWords(bytes),
+                ElementsAre(at + target + "/WINHELP.EXE", at + target + "/KOB_EA.HLP"))
+        << bytes;
   }
 }
 
@@ -109,11 +146,11 @@ TEST_F(Installer, ReadsTheTypedTarget) {
       {"A:\\", "A:\\KOB_EA"},       {"", "KOB_EA"},
   };
   for (const auto& [typed, target] : cases) EXPECT_EQ(TargetDirectory(typed), target) << typed;
-  EXPECT_EQ(TargetDirectory(home.string()), home.string() + "\\KOB_EA");
+  EXPECT_EQ(TargetDirectory(Typed(home)), Typed(home) + "\\KOB_EA");
 }
 
 TEST_F(Installer, MakesEveryLevelAndCopiesTheSet) {
-  Run({Fill(kTargetEdit, home / "a/b"), install, succeeded});
+  Run({Fill(kTargetEdit, Typed(home / "a/b")), install, succeeded});
   EXPECT_THAT(FilesBelow(home / "a/b"),
               ElementsAre("KOBLAYER.DLL", "KOB_EA.EXE", "KOB_EA.HLP", "PFADSEL.DLL", "STKonten.KDX",
                           "TILGER.EXE", "Ums.for", "WINHELP.EXE"));

@@ -1,10 +1,15 @@
 #include "tests/support/desktop.h"
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <iostream>
+#include <random>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -18,10 +23,51 @@ using namespace std::chrono_literals;
 
 constexpr auto kPatience = 30s;
 
+// The fields of a process's status line after its name, from the state on.
+std::vector<std::string> StatusFields(pid_t pid) {
+  const std::string status = HostBytes("/proc/" + std::to_string(pid) + "/stat");
+  const size_t name = status.rfind(')');
+  if (name == status.npos) return {};
+  std::vector<std::string> fields;
+  for (const auto field : Split(std::string_view(status).substr(name + 2), ' ')) {
+    fields.emplace_back(field);
+  }
+  return fields;
+}
+
+std::set<pid_t> Children() {
+  std::set<pid_t> children;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+    const std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != name.npos) continue;
+    const pid_t pid = std::stoi(name);
+    const auto fields = StatusFields(pid);
+    if (fields.size() > 1 && std::stoi(fields[1]) == getpid()) children.insert(pid);
+  }
+  return children;
+}
+
 }  // namespace
 
 Process::Process(const std::vector<std::string>& command)
     : pid_(StartProcess(command, STDOUT_FILENO)), name_(command.back()) {}
+
+std::unique_ptr<Process> Process::LeftBy(const std::vector<std::string>& launcher) {
+  // What the launcher leaves running falls to this process when the launcher ends.
+  prctl(PR_SET_CHILD_SUBREAPER, 1);
+  const std::set<pid_t> before = Children();
+  const int status = Process(launcher).AwaitExit();
+  if (status != 0)
+    throw std::runtime_error(launcher.front() + " ended with " + std::to_string(status));
+  std::vector<pid_t> left;
+  std::ranges::set_difference(Children(), before, std::back_inserter(left));
+  if (left.size() != 1) {
+    throw std::runtime_error(launcher.front() + " left " + std::to_string(left.size()) +
+                             " programs running");
+  }
+  return std::unique_ptr<Process>(new Process(left.front(), launcher.back()));
+}
 
 void Process::Signal(int signal) const {
   if (pid_ > 0) kill(pid_, signal);
@@ -44,9 +90,20 @@ int Process::AwaitExit() {
 }
 
 long Process::ProcessorTicks() const {
-  const std::string status = HostBytes("/proc/" + std::to_string(pid_) + "/stat");
-  const auto fields = Split(std::string_view(status).substr(status.rfind(')') + 2), ' ');
-  return std::stol(std::string(fields.at(11))) + std::stol(std::string(fields.at(12)));
+  const auto fields = StatusFields(pid_);
+  return std::stol(fields.at(11)) + std::stol(fields.at(12));
+}
+
+long Process::Wakeups() const {
+  long wakeups = 0;
+  const std::string task = "/proc/" + std::to_string(pid_) + "/task";
+  for (const auto& thread : std::filesystem::directory_iterator(task)) {
+    const std::string status = HostBytes(thread.path() / "status");
+    const std::string_view key = "\nvoluntary_ctxt_switches:";
+    const size_t at = status.find(key);
+    if (at != status.npos) wakeups += std::stol(status.substr(at + key.size()));
+  }
+  return wakeups;
 }
 
 std::string Output(const std::vector<std::string>& command) {
@@ -84,6 +141,19 @@ void AwaitClosely(const std::string& what, const std::function<bool()>& holds) {
   AwaitAsking(what, holds, 50us);
 }
 
+unsigned JourneySeed() {
+  const char* given = std::getenv("KOB_SEED");
+  const unsigned seed = given && *given ? std::stoul(given) : std::random_device()();
+  std::cout << "KOB_SEED=" << seed << std::endl;
+  return seed;
+}
+
+int64_t RecordsIn(const std::filesystem::path& file, size_t size) {
+  std::error_code error;
+  const uintmax_t bytes = std::filesystem::file_size(file, error);
+  return error ? 0 : static_cast<int64_t>(bytes / size);
+}
+
 Journey::Journey() {
   CopyShippedFiles(programDir, true);
   FixToday(std::nullopt);
@@ -101,18 +171,27 @@ Journey::Journey() {
   // The test keyboard takes its layout only once it has been used.
   Output({"xdotool", "key", "shift"});
   Output({"setxkbmap", "de", "nodeadkeys"});
+  // The window manager splits its start command itself, so the path reaches it by the environment,
+  // whatever characters it holds.
   const std::string ready = home / ".ready";
   windowManager_ = std::make_unique<Process>(std::vector<std::string>{
-      "sh", "-c", "exec openbox --startup \"touch $0\" >/dev/null 2>&1", ready});
+      "sh", "-c",
+      R"(export KOB_READY="$0"; exec openbox --startup 'sh -c "touch \"\$KOB_READY\""' >/dev/null 2>&1)",
+      ready});
   Await("the window manager", [&] { return std::filesystem::exists(ready); });
 }
 
-// While the window manager hands the keyboard from one window to the next, it is with none for a
-// moment, and what is typed then reaches no program at all. A person cannot type that fast; the
-// journeys wait, so that they lose no key that the program could have seen.
+// While the window manager hands the keyboard from one window to the next, it is with none, or
+// still with the window that is going, for a moment after it names the next one active, and what is
+// typed then reaches no window that waits for it. A person cannot type that fast; the journeys wait
+// until the keyboard is with the active window, so that they lose no key that it could have seen.
 void AwaitKeyboard() {
   Await("the keyboard", [] {
-    return !Output({"sh", "-c", "xdotool getwindowfocus getwindowname 2>/dev/null"}).empty();
+    return !Output({"sh", "-c",
+                    R"sh(focus=$(xdotool getwindowfocus 2>/dev/null) && )sh"
+                    R"sh([ "$focus" = "$(xdotool getactivewindow 2>/dev/null)" ] && )sh"
+                    R"sh(xdotool getwindowname "$focus" 2>/dev/null)sh"})
+                .empty();
   });
 }
 

@@ -13,6 +13,9 @@ namespace kob {
 class Process {
  public:
   explicit Process(const std::vector<std::string>& command);
+  // Runs `launcher` to its end, as a desktop starts a menu entry, and takes over the program that
+  // it leaves running, so that the program's own end and status are seen.
+  static std::unique_ptr<Process> LeftBy(const std::vector<std::string>& launcher);
   Process(const Process&) = delete;
   ~Process() { Kill(); }
 
@@ -20,8 +23,11 @@ class Process {
   void Kill();
   int AwaitExit();  // answers its status
   long ProcessorTicks() const;
+  long Wakeups() const;  // of all its threads, each time it slept and was woken
 
  private:
+  Process(pid_t pid, std::string name) : pid_(pid), name_(std::move(name)) {}
+
   pid_t pid_;
   std::string name_;
 };
@@ -32,6 +38,13 @@ std::string Output(const std::vector<std::string>& command);
 void Await(const std::string& what, const std::function<bool()>& holds);
 // Asks far more often, so that a kill strikes close after the moment aimed at.
 void AwaitClosely(const std::string& what, const std::function<bool()>& holds);
+
+// The seed of a journey's random choices: the one in KOB_SEED, so that a failure can be replayed,
+// else a new one. Printed, and named in every failure of the test.
+unsigned JourneySeed();
+
+// How many whole records of `size` bytes a file holds, by its length alone; 0 while it is missing.
+int64_t RecordsIn(const std::filesystem::path& file, size_t size);
 
 class Journey : public HomeTest {
  public:

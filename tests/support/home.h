@@ -27,6 +27,9 @@ class HomeTest : public testing::Test {
 std::string HostBytes(const std::filesystem::path& file);
 void PutHostBytes(const std::filesystem::path& file, std::string_view bytes);
 
+// A host path as the user types it: in the program's text, as every letter typed reaches it.
+inline std::string Typed(const std::filesystem::path& path) { return Utf8ToAnsi(path.native()); }
+
 // Everything but directories, as sorted paths from `folder`.
 std::vector<std::string> FilesBelow(const std::filesystem::path& folder);
 

@@ -20,8 +20,7 @@ void InstallingJourney::Install(const std::string& typed) {
 std::unique_ptr<Process> InstallingJourney::Launch(const std::string& item) const {
   const fs::path entry = entries / ("KOB-Buero-Anwendungen_KOB-E-A-" + item + ".desktop");
   EXPECT_EQ(Output({"sh", "-c", "desktop-file-validate \"$0\" && echo valid", entry}), "valid\n");
-  return std::make_unique<Process>(
-      std::vector<std::string>{"sh", "-c", "gio launch \"$0\" | cat", entry});
+  return Process::LeftBy({"gio", "launch", entry});
 }
 
 std::vector<std::string> InstallingJourney::FilesAtHome() const {

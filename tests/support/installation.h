@@ -12,7 +12,7 @@ class InstallingJourney : public Journey {
 
   // Types over the proposal unless `typed` is empty.
   static void Install(const std::string& typed);
-  // As the desktop would. The pipe closes when the program that the entry starts has ended.
+  // As the desktop would; the program that the entry starts is the one answered.
   std::unique_ptr<Process> Launch(const std::string& item) const;
   // Whatever the desktop's own libraries do not keep there.
   std::vector<std::string> FilesAtHome() const;

@@ -15,7 +15,7 @@ Step PrintToPdf(fs::path file) {
     ExpectText("Ausgabe&datei")();
     InjectAccessLetter('n');
     InjectKey(Key::kEnd);
-    InjectText("\n\t\t" + Utf8ToAnsi(file.string()) + '\n');
+    InjectText("\n\t\t" + Typed(file) + '\n');
   };
 }
 
