@@ -17,6 +17,10 @@ int32_t FindBookingAccount(std::string_view number) {
   return FindAccountByNumber(number, AccountChoiceMode::kBookingAccounts);
 }
 
+// A stored booking saved again with the number it has, as when the editor passes it, moves no
+// counter: the number was counted when it was given.
+bool KeepsStoredNumber(int32_t n) { return HoldsKey(kBookingFile, n, gBookingRec.nummer); }
+
 }  // namespace
 
 bool ReadBookingRecord(int32_t n) {
@@ -38,15 +42,14 @@ SaveResult SaveBookingRecord(int32_t n) {
   if (gBookingRecordBlank && IsBlank(gBookingRec.buchungstext) && !Ask(Message::kNearlyEmpty)) {
     return Ending(SaveResult::kDeclined);
   }
-  const bool written = Succeeds([&] {
-    gBookingRec.nummer = ClaimNumber(gNextBookingNumber, gBookingRec.nummer);
-    SaveMovedCounters();
+  const bool written = SavedOrTold([&] {
+    if (!KeepsStoredNumber(n)) {
+      gBookingRec.nummer = ClaimNumber(gNextBookingNumber, gBookingRec.nummer);
+      SaveMovedCounters();
+    }
     WriteRecord(kBookingFile, n, gBookingRec);
   });
-  if (!written) {
-    Tell(Message::kNotSaved);
-    return Ending(SaveResult::kFailed);
-  }
+  if (!written) return Ending(SaveResult::kFailed);
   gBookingRecordBlank = false;
   return Ending(SaveResult::kSaved);
 }

@@ -163,7 +163,7 @@ bool BookOrder(SisterProduct product, int32_t n, std::string_view date) {
   std::vector<BookingRecord> bookings = OrderBookings(date);
   const double nextNumber = gNextBookingNumber;
   const int32_t first = CountBookingRecords();
-  const bool noted = Succeeds([&] {
+  const bool noted = SavedOrTold([&] {
     for (BookingRecord& booking : bookings) {
       booking.nummer = ClaimNumber(gNextBookingNumber, NewRecordMark());
     }
@@ -172,14 +172,16 @@ bool BookOrder(SisterProduct product, int32_t n, std::string_view date) {
   });
   if (noted) {
     gOrderExtraRec.flags.Set(kTransferredFlag);
-    if (!Succeeds([n] { SaveOrderRecord(n); })) {
-      gNextBookingNumber = nextNumber;
-      return false;
+    const bool marked = Succeeds([n] { SaveOrderRecord(n); });
+    if (marked && Succeeds([&] { WriteRecords<BookingRecord>(kBookingFile, first, bookings); })) {
+      return true;
     }
-    if (Succeeds([&] { WriteRecords<BookingRecord>(kBookingFile, first, bookings); })) return true;
-    gOrderExtraRec.flags.Set(kTransferredFlag, false);
-    // Should this fail as well, the note is left for the next run.
-    WriteRecord(kOrderExtraFile, n, gOrderExtraRec);
+    if (marked) {
+      gOrderExtraRec.flags.Set(kTransferredFlag, false);
+      // Should this fail as well, the note is left for the next run.
+      WriteRecord(kOrderExtraFile, n, gOrderExtraRec);
+    }
+    Tell(Message::kNotSaved);
   }
   gNextBookingNumber = nextNumber;
   return false;
@@ -204,10 +206,7 @@ RecordNumberList TransferOrders(SisterProduct product, const TransferSelection& 
     const std::string date = (selection.invoiced ? gOrderRec.datum : gOrderRec.beardatum).str();
     if (!IsDue(selection.invoiced) || !selection.period.Matches(date)) continue;
     ReadCustomerRecord(customer);
-    if (!BookOrder(product, n, date)) {
-      Tell(Message::kNotSaved);
-      return booked;
-    }
+    if (!BookOrder(product, n, date)) return booked;
     booked.push_back(n);
   }
   EndRun(kTransferRunName);

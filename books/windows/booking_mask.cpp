@@ -66,6 +66,13 @@ std::string NumberText() {
   return gBookingRec.nummer < 1 ? "" : std::to_string(gBookingRec.nummer);
 }
 
+// An empty field keeps the number.
+bool RefusesNumber(const std::string& typed) {
+  const std::string number = EvaluateAmountInput(typed, true);
+  return BeginsWithNumber(number) &&
+         RefusesRecordNumber(NumberKind::kRecord, NumberValue(number), gBookingRec.nummer);
+}
+
 void TakeNumber(const std::string& typed) {
   const std::string number = EvaluateAmountInput(typed, true);
   if (BeginsWithNumber(number)) gBookingRec.nummer = WholeValue(number);
@@ -138,7 +145,7 @@ MaskField AmountMaskField(int column, int length, Amount which) {
 
 std::vector<MaskField> BookingFields() {
   return {
-      {1, 17, 8, NumberText, TakeNumber},
+      {1, 17, 8, NumberText, TakeNumber, {}, RefusesNumber},
       {11, 17, 10, [] { return gBookingRec.datum.str().substr(0, 10); }, TakeDate, DateToEdit},
       {23, 17, 10, [] { return gAccountText; }, TakeAccount, [] { return std::string(); }},
       TextField(39, 17, kLongestBookingText, gBookingRec.buchungstext),

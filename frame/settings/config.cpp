@@ -305,15 +305,27 @@ void ChangeSettings(const std::function<bool()>& edit) {
 }
 
 int32_t ClaimNumber(double& counter, int32_t number) {
-  if (number < 1) {
-    if (!(counter <= kLastNumber)) throw RunTimeError(ErrorNumber::kOutOfRange);
-    number = std::max(Truncate(counter), 1);
+  if (!IsNumberInRange(number)) {
+    if (!(counter <= kLastNumber)) throw NumbersUsedUp();
+    number = std::max(Truncate(counter), kFirstNumber);
   }
   if (number + 1.0 > counter) {
     counter = number + 1.0;
     gCounters = Counters::kMoved;
   }
   return number;
+}
+
+bool SavedOrTold(const std::function<void()>& save) {
+  try {
+    save();
+    return true;
+  } catch (const NumbersUsedUp&) {
+    Tell(Message::kNumbersUsedUp);
+  } catch (const RunTimeError&) {
+    Tell(Message::kNotSaved);
+  }
+  return false;
 }
 
 void SaveMovedCounters() {

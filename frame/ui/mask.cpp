@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "frame/base/numbers.h"
 #include "frame/settings/messages.h"
 #include "frame/ui/button_rows.h"
 #include "frame/ui/help.h"
 #include "frame/ui/painting.h"
+#include "platform/alert.h"
 
 namespace kob {
 namespace {
@@ -69,6 +71,16 @@ void PaintMask(const Mask& mask) {
     FillRect(gPanels.back(), kFieldColour);
     DrawText(Cell(field.column, field.row), field.shown(), kFieldTextColour);
   }
+}
+
+bool RefusesRecordNumber(NumberKind kind, double typed, double held) {
+  const bool leftToCounter = kind == NumberKind::kRecord && typed < kFirstNumber;
+  if (typed == held || IsNumberInRange(typed) || leftToCounter) return false;
+  Alert(AlertIcon::kStop,
+        "Die Nummer muß zwischen|1 und "_ansi + PlainNumberText(kLastNumber) +
+            " liegen!| |Eine andere Nummer kann kein Datensatz tragen."_ansi,
+        1, " &OK ");
+  return true;
 }
 
 InputExit EditMask(Mask& mask) {

@@ -22,6 +22,12 @@ struct MaskField {
   std::function<bool(const std::string&)> refuses = {};
 };
 
+// For the field of a number that a record stores and a counter follows: refuses, once the user
+// has been told, a number that no record can carry, unless it is the one the field already holds.
+// A record's own number may also be set below 1, which leaves it to the counter; a counter's not.
+enum class NumberKind { kCounter, kRecord };
+bool RefusesRecordNumber(NumberKind kind, double typed, double held);
+
 // A field that stands for a string or a record's text field, which must outlive it.
 template <class Stored>
 MaskField TextField(int column, int row, int length, Stored& stored) {

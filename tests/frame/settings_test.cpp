@@ -113,8 +113,36 @@ TEST_F(Settings, ACounterThatTheFileCannotGiveFollowsTheHighestStoredNumber) {
     EXPECT_EQ(gNextBookingNumber, booking) << "saved";
   }
   gNextBookingNumber = kLastNumber + 1;
-  EXPECT_THROW(ClaimNumber(gNextBookingNumber, NewRecordMark()), RunTimeError);
+  EXPECT_THROW(ClaimNumber(gNextBookingNumber, NewRecordMark()), NumbersUsedUp);
   EXPECT_EQ(ClaimNumber(gNextBookingNumber, 9), 9);
+}
+
+// Whatever a record brings, the counter hands out and follows only numbers in the range.
+TEST_F(Settings, ACounterHandsOutAndFollowsOnlyNumbersThatARecordCarries) {
+  const struct {
+    double counter;
+    int32_t number;
+    int32_t claimed;
+    double after;
+  } cases[] = {
+      {5, 3, 3, 5},
+      {5, 9, 9, 10},
+      {5, 0, 5, 6},
+      {5, -1, 5, 6},
+      {5, INT32_MAX, 5, 6},
+      {5, kLastNumber, kLastNumber, kLastNumber + 1.0},
+      {kLastNumber, INT32_MAX, kLastNumber, kLastNumber + 1.0},
+      {kLastNumber + 1.0, 7, 7, kLastNumber + 1.0},
+  };
+  for (const auto& [counter, number, claimed, after] : cases) {
+    SCOPED_TRACE(std::to_string(counter) + " " + std::to_string(number));
+    double next = counter;
+    EXPECT_EQ(ClaimNumber(next, number), claimed);
+    EXPECT_EQ(next, after);
+  }
+  double usedUp = kLastNumber + 1.0;
+  EXPECT_THROW(ClaimNumber(usedUp, INT32_MAX), NumbersUsedUp);
+  EXPECT_EQ(usedUp, kLastNumber + 1.0);
 }
 
 TEST_F(Settings, ASisterProductGivesItsRatesOrNothing) {
