@@ -121,9 +121,12 @@ struct Delimiters {
   std::optional<char> rowEnd = {};
 };
 
-// The last column may or may not end with a separator of its own.
-std::vector<std::string_view> CutLine(std::string_view line, Delimiters delimiters) {
+// The last column may or may not end with a separator of its own. An empty piece behind the last
+// separator is no column; `given` counts it, since it may be the last column left empty.
+std::vector<std::string_view> CutLine(std::string_view line, Delimiters delimiters,
+                                      size_t* given = nullptr) {
   std::vector<std::string_view> pieces = Split(line, delimiters.separator);
+  if (given) *given = pieces.size();
   std::string_view& last = pieces.back();
   const size_t end = last.find_last_not_of(' ');
   if (end != last.npos && last[end] == delimiters.rowEnd) last = last.substr(0, end);
@@ -141,9 +144,9 @@ ImportSource ReadSeparatedNames(TextLines lines, Delimiters delimiters) {
     const auto line = lines.NextNonBlank();
     if (!line) return false;
     row.line = lines.read;
-    const auto pieces = CutLine(*line, delimiters);
+    const auto pieces = CutLine(*line, delimiters, &row.given);
     row.values.assign(pieces.begin(), pieces.end());
-    row.given = std::min(row.values.size(), columnCount);
+    row.given = std::min(row.given, columnCount);
     row.values.resize(columnCount);
     row.done = static_cast<double>(FilePosition(lines.file));
     row.total = -static_cast<double>(FileLength(lines.file));
