@@ -152,6 +152,17 @@ TEST_F(Assets, PassingAnAssetKeepsAccountsThatTheBoxesCannotOffer) {
                                             "3 15.08.1996 6/-1 250+0=250 AfA Nr.6 AfA 1996"));
 }
 
+// A number that no record can carry is refused. One that an older file holds stays, and passing
+// its asset moves no counter.
+TEST_F(Assets, AnAssetNumberMustBeOneThatARecordCarries) {
+  PutAssets({Asset(INT32_MAX), Asset(5)});
+  gNextAssetNumber = 3;
+  Edit({First(), Press(Key::kF5), Type(kWipe + "202601050011\n"), Answer("zwischen", "OK"),
+        Type(kWipe + "7\n"), Press(Key::kF4), Press(Key::kF5)});
+  EXPECT_THAT(StoredNames(), ElementsAre("2147483647 Drucker", "7 Drucker"));
+  EXPECT_EQ(gNextAssetNumber, 8);
+}
+
 // The corrected value goes into the field that refused the first one, not into the next.
 TEST_F(Assets, ARefusedDateOrLifeKeepsTheCursor) {
   PutAssets({Asset(5)});

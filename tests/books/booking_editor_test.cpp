@@ -91,6 +91,18 @@ TEST_F(BookingEditor, ChangingAmountsAsksAndMovingOnStores) {
                                             "3 01.01.1996 2/-1 0.125+0=0.125 Text"));
 }
 
+// The editor stores a booking that it passes; a number from before the range was kept must not use
+// the counter up, nor a number above a lowered counter move it.
+TEST_F(BookingEditor, PassingAStoredBookingMovesNoCounter) {
+  PutBookings({Booking(INT32_MAX, "01.01.1996", kSales, 100, 15),
+               Booking(9, "01.01.1996", kSales, 100, 15)});
+  gNextBookingNumber = 4;
+  Edit({Press(Key::kF2), Press(Key::kF5), Press(Key::kF5), Press(Key::kF4), Press(Key::kF4)});
+  EXPECT_THAT(StoredBookings(), ElementsAre("2147483647 01.01.1996 2/-1 100+15=115 Text",
+                                            "9 01.01.1996 2/-1 100+15=115 Text"));
+  EXPECT_EQ(gNextBookingNumber, 4);
+}
+
 TEST_F(BookingEditor, WhatCannotBeBookedIsRefusedAndStaysOnTheScreen) {
   gSettingsTexts[kFirstStandardText] = "Kauf & Miete";
   Edit({Type("0\n31.2.1996\n"), Answer("Datum", "Abbruch"), Type("1000\n\n\n\n9"), Alt('b'),
