@@ -167,9 +167,10 @@ bool ConfirmedDespite(const ImportChoice& choice, const ImportSource& source,
   if (review.faultyRows > kFaultsNamed) text += "...|";
   text +=
       " |Trotzdem importieren? Solche Werte werden dann|"
-      "anders gespeichert, als sie geschrieben sind;|"
-      "eine Belegnummer außerhalb des Bereichs|"_ansi
-      "bekommt die nächste Buchnummer."_ansi;
+      "anders gespeichert, als sie geschrieben sind";
+  text += choice.kind == ImportKind::kBookings
+              ? ";|eine Belegnummer außerhalb des Bereichs|bekommt die nächste Buchnummer."_ansi
+              : ".";
   return Alert(AlertIcon::kQuestion, text, 2, " &Ja | &Nein ") == kAnswerYes;
 }
 

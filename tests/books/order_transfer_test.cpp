@@ -314,6 +314,19 @@ TEST_F(OrderTransfer, ADirectoryWithoutOrdersIsNamedAndLeftAsItWas) {
   }
 }
 
+// The counter's last numbers go to the first orders; the next one is not booked, and the user is
+// told why.
+TEST_F(OrderTransfer, AUsedUpCounterBooksNoMoreAndSaysSo) {
+  PutOrders({{{{kFull, 1}}, 1}, {{{kFull, 1}}, 1}, {{{kFull, 1}}, 1}});
+  gNextBookingNumber = kLastNumber - 1;
+  WriteConfig();
+  Transfer({ok, Answer("Die Nummern sind aufgebraucht", "Abbruch"), closeList});
+  EXPECT_EQ(Marks(), "xx-");
+  EXPECT_EQ(StoredBookings().size(), 2);
+  EXPECT_EQ(HostRecords<BookingRecord>(clientDir / kBookingFileName).back().nummer, kLastNumber);
+  EXPECT_EQ(gNextBookingNumber, kLastNumber + 1.0);
+}
+
 TEST_F(OrderTransfer, WhicheverWriteFailsAnOrderIsBookedAndMarkedOrNeither) {
   PutSettings("KOBFAKT.CFG", kPricesPlusVat);
   const std::map<std::string, size_t> bookingsFor = {

@@ -112,6 +112,13 @@ TEST_F(Settings, ACounterThatTheFileCannotGiveFollowsTheHighestStoredNumber) {
     SwitchToClient();
     EXPECT_EQ(gNextBookingNumber, booking) << "saved";
   }
+  // A number beyond the range, as an earlier version could store, is not followed.
+  PutBookings(
+      {Booking(INT32_MAX, "01.01.1996", kRent, 1, 0), Booking(40, "02.01.1996", kRent, 1, 0)});
+  std::filesystem::remove(clientDir / "KOB_EA.CFG");
+  PlayOn(SwitchToClient, {}, Answer("fehlerhaft", "OK"));
+  EXPECT_EQ(gNextBookingNumber, 41);
+
   gNextBookingNumber = kLastNumber + 1;
   EXPECT_THROW(ClaimNumber(gNextBookingNumber, NewRecordMark()), NumbersUsedUp);
   EXPECT_EQ(ClaimNumber(gNextBookingNumber, 9), 9);
