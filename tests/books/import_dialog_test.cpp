@@ -154,6 +154,23 @@ TEST_F(ImportedRows, OfSeparatedText) {
   const auto named = [](std::string field, std::string text) {
     return "Zeile 2, " + field + ": \"" + text + "\"";
   };
+  // A sound row with one field written otherwise.
+  const auto with = [named](BookingTarget target, const std::string& text) {
+    constexpr const char* kTitles[] = {"",
+                                       "Belegnummer",
+                                       "Buchkonto",
+                                       "Gegenkonto",
+                                       "Bruttobetrag",
+                                       "Nettobetrag",
+                                       "Umsatzsteuerbetrag",
+                                       "Datum",
+                                       "Buchungstext"};
+    std::vector<std::string> fields = {"4", "8400", "1200", "100", "", "", "05.01.2026", "x"};
+    fields[target - 1] = text;
+    std::string row;
+    for (const std::string& field : fields) row += field + ';';
+    return RowCase{row, "", named(kTitles[target], text)};
+  };
   ExpectEach(
       {
           {"1;8400;1200;1.234,56;1037,45;197,11;05.01.2026;gut",
@@ -161,25 +178,25 @@ TEST_F(ImportedRows, OfSeparatedText) {
           {" 2 ;8400;;-12,50; 1,234.5 ;+0;5.1.26;ohne Geld",
            "2 05.01.2026 2/-1 1234.5+0=-12.5 ohne Geld", ""},
           {";8400;1200;;;;31.12.2026;null", "3 31.12.2026 2/1 0+0=0 null", ""},
-          {"4;8400;1200;1e308;;;05.01.2026;x", "", named("Bruttobetrag", "1e308")},
-          {"4;8400;1200;1,5e3;;;05.01.2026;x", "", named("Bruttobetrag", "1,5e3")},
-          {"4;8400;1200;;12-;;05.01.2026;x", "", named("Nettobetrag", "12-")},
-          {"4;8400;1200;;;1.000.000;05.01.2026;x", "", named("Umsatzsteuerbetrag", "1.000.000")},
-          {"4;8400;1200;12 345,00;;;05.01.2026;x", "", named("Bruttobetrag", "12 345,00")},
-          {"4;8400;1200;1.23,45;;;05.01.2026;x", "", named("Bruttobetrag", "1.23,45")},
+          with(kGross, "1e308"),
+          with(kGross, "1,5e3"),
+          with(kNet, "12-"),
+          with(kVat, "1.000.000"),
+          with(kGross, "12 345,00"),
+          with(kGross, "1.23,45"),
           {"4;8400", "", "Zeile 2, Gegenkonto: fehlt"},
           {"\"4\";\"8400\";\"1200\";\"5,00\";;;\"05.01.2026\";\"x\"", "",
            named("Belegnummer", "\"4\"")},
           {";;;;;;;", "", named("Buchkonto", "")},
-          {"4;9999;1200;100;;;05.01.2026;x", "", named("Buchkonto", "9999")},
-          {"4;8400;12;100;;;05.01.2026;x", "", named("Gegenkonto", "12")},
-          {"4;8400;1200;100;;;2026-01-18;x", "", named("Datum", "2026-01-18")},
-          {"4;8400;1200;100;;;gestern;x", "", named("Datum", "gestern")},
-          {"4;8400;1200;100;;;;x", "", named("Datum", "")},
-          {"4;8400;1200;100;;;31.02.2026;x", "", named("Datum", "31.02.2026")},
-          {"20260105001;8400;1200;100;;;05.01.2026;x", "", named("Belegnummer", "20260105001")},
-          {"0;8400;1200;100;;;05.01.2026;x", "", named("Belegnummer", "0")},
-          {"12.5;8400;1200;100;;;05.01.2026;x", "", named("Belegnummer", "12.5")},
+          with(kAccount, "9999"),
+          with(kMoney, "12"),
+          with(kDate, "2026-01-18"),
+          with(kDate, "gestern"),
+          with(kDate, ""),
+          with(kDate, "31.02.2026"),
+          with(kNumber, "20260105001"),
+          with(kNumber, "0"),
+          with(kNumber, "12.5"),
       },
       Open({"Buchungen", kSeparated}) + usualSeparator +
           Start({kNumber, kAccount, kMoney, kGross, kNet, kVat, kDate, kText}));
