@@ -39,10 +39,11 @@ Decimal DecimalOf(double x) {
 // Digits in groups of three behind a first group of one to three, as "1.234.567" has them.
 bool IsGrouped(std::string_view digits, char mark) {
   const auto groups = Split(digits, mark);
-  if (groups.front().empty() || groups.front().size() > 3) return false;
-  return std::ranges::all_of(groups, [&](std::string_view group) {
-    return std::ranges::all_of(group, IsDigit) && (group == groups.front() || group.size() == 3);
-  });
+  for (size_t i = 0; i < groups.size(); ++i) {
+    const bool sized = i == 0 ? !groups[i].empty() && groups[i].size() <= 3 : groups[i].size() == 3;
+    if (!sized || !std::ranges::all_of(groups[i], IsDigit)) return false;
+  }
+  return true;
 }
 
 void Increment(std::string& digits) {
