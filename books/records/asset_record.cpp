@@ -24,10 +24,7 @@ SaveResult SaveAssetRecord(int32_t n) {
   gAbortFlag = gRecordBlank && nearlyEmpty && !Ask(Message::kNearlyEmpty);
   if (gAbortFlag) return SaveResult::kDeclined;
   gAbortFlag = !SavedOrTold([n] {
-    // Unlike a booking, an asset may have the number 0. One saved again with the number it has
-    // moves no counter: the number was counted when it was given.
-    if (gAssetRec.nummer == 0 || HoldsKey(kAssetFile, n, gAssetRec.nummer)) return;
-    gAssetRec.nummer = ClaimNumber(gNextAssetNumber, gAssetRec.nummer);
+    gAssetRec.nummer = NumberToWrite(kAssetFile, n, gAssetRec.nummer, gNextAssetNumber);
     SaveMovedCounters();
   });
   if (gAbortFlag || !WriteRecordOrTell(kAssetFile, n, gAssetRec)) return SaveResult::kFailed;

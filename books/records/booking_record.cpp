@@ -17,10 +17,6 @@ int32_t FindBookingAccount(std::string_view number) {
   return FindAccountByNumber(number, AccountChoiceMode::kBookingAccounts);
 }
 
-// A stored booking saved again with the number it has, as when the editor passes it, moves no
-// counter: the number was counted when it was given.
-bool KeepsStoredNumber(int32_t n) { return HoldsKey(kBookingFile, n, gBookingRec.nummer); }
-
 }  // namespace
 
 bool ReadBookingRecord(int32_t n) {
@@ -43,10 +39,8 @@ SaveResult SaveBookingRecord(int32_t n) {
     return Ending(SaveResult::kDeclined);
   }
   const bool written = SavedOrTold([&] {
-    if (!KeepsStoredNumber(n)) {
-      gBookingRec.nummer = ClaimNumber(gNextBookingNumber, gBookingRec.nummer);
-      SaveMovedCounters();
-    }
+    gBookingRec.nummer = NumberToWrite(kBookingFile, n, gBookingRec.nummer, gNextBookingNumber);
+    SaveMovedCounters();
     WriteRecord(kBookingFile, n, gBookingRec);
   });
   if (!written) return Ending(SaveResult::kFailed);
