@@ -53,6 +53,7 @@ void LoadBooking() {
 void RebuildList(int32_t target) {
   const Hourglass busy;
   BuildBookingList(target);
+  MeasureBookingList();
 }
 
 // False when the write failed: then the typed booking stays on the screen.
