@@ -302,14 +302,15 @@ TEST_F(BookingEditor, ThePanelKeepsEachFigureUnderItsHeading) {
       EXPECT_EQ(text.find(never), text.npos) << never;
     };
   };
-  Edit({ExpectRecord(10001),
-        shows("  Pos   Datum Numme Konto        Buchungstext       MwSt    Netto    Brutto   \n",
-              "56.55"),
-        shows(
-            "\n   9999 01.03 10000 8400 Erlöse  Text               1000.00 86956.51 87956.51 \n"
-            "  10000 01.03 10001 8400 Erlöse  Text                  0.12   560.54   560.67 \n"_ansi,
-            "56.55"),
-        Press(Key::kF4), ExpectRecord(10000), shows("560.54", "0.13")});
+  Edit(
+      {ExpectRecord(10001),
+       shows("  Pos   Datum Numme Konto        Buchungstext       MwSt    Netto    Brutto   \n",
+             "56.55"),
+       shows(
+           "\n   9999 01.03 10000 8400 Erlöse  Text               1000.00 86956.51 87956.51 \n"_ansi
+           "  10000 01.03 10001 8400 Erlöse  Text                  0.12   560.54   560.67 \n"_ansi,
+           "56.55"),
+       Press(Key::kF4), ExpectRecord(10000), shows("560.54", "0.13")});
 }
 
 TEST_F(BookingEditor, NeedsAnAccountButSurvivesGarbage) {

@@ -360,14 +360,14 @@ TEST_F(FurtherRates, EveryAmountOfASumStandsOnALineOfTheVatReturn) {
 TEST_F(FurtherRates, TheProfitStatementAgreesWithTheVatReturn) {
   const std::string text = Shown(MenuIndex::kProfitStatement, 'j');
   for (const std::string_view line :
-       {"\r\n\r\nErlöse                                      1100.12\r\n"
-        "Bücher                                       200.00\r\n"
+       {"\r\n\r\nErlöse                                      1100.12\r\n"_ansi
+        "Bücher                                       200.00\r\n"_ansi
         "Lizenzen                                     560.66\r\n\r\n"
         "Umsatzsteuer (aus Einnahmen):                268.71\r\n\r\n"
         "Mehrwertsteuererstattung vom Finanzamt:     5222.43\r\n"_ansi,
         "Kfz-Kosten Anteil 20%                         20.00\r\n"
         "Umsatzsteuer 15%                               3.00\r\n"
-        "Gebäudekosten Anteil 25%                    8250.00\r\n"
+        "Gebäudekosten Anteil 25%                    8250.00\r\n"_ansi
         "Umsatzsteuer 15%                            1319.00\r\n\r\n"
         "Summe der Betriebseinnahmen:               16943.92\r\n"_ansi,
         "\r\n\r\nWaren                                        400.00\r\n"
@@ -375,7 +375,7 @@ TEST_F(FurtherRates, TheProfitStatementAgreesWithTheVatReturn) {
         "Abschreibung                                1000.00\r\n"
         "Kfz-Kosten                                   100.00\r\n"
         "Porto                                         10.00\r\n"
-        "Gebäudekosten                              33000.02\r\n"
+        "Gebäudekosten                              33000.02\r\n"_ansi
         "Fremdleistung                                100.00\r\n\r\n"
         "Vorsteuer (aus Einkauf):                    5491.14\r\n\r\n"
         "Summe der Betriebsausgaben:                40401.16\r\n"_ansi,
@@ -398,9 +398,10 @@ TEST_F(FurtherRates, TheJournalsAddUpTheAmountsTheyShow) {
   Play(FromMenu(MenuIndex::kBookingJournal), {Alt('j'), Click("OK"), look, Press(Key::kEscape)});
   EXPECT_EQ(title, "Buchungsjournal => MwSt=5759.85 ; Netto=36770.80 ; Brutto=42530.67");
   EXPECT_EQ(RowSums(window), (std::array<int64_t, 3>{575985, 3677080, 4253067}));
-  EXPECT_THAT(window, HasSubstr("\n     8 02.09   10 4920 Gebäude Text               5276.02 "
-                                "33000.02 38276.04 \n     9 05.10   11 8500 Lizenze Text           "
-                                "      89.69   560.54   650.23 \n"_ansi));
+  const std::string rows =
+      "\n     8 02.09   10 4920 Gebäude Text               5276.02 33000.02 38276.04 "_ansi
+      "\n     9 05.10   11 8500 Lizenze Text                 89.69   560.54   650.23 \n";
+  EXPECT_THAT(window, HasSubstr(rows));
 
   Play(FromMenu(MenuIndex::kAccountJournal),
        {Alt('j'), Click("alle Konten"), Choose(kJournalAccountList, 9), Click("OK"), look,
