@@ -33,6 +33,16 @@ std::string ColumnText(const ListColumn& column) {
 
 bool IsPosition(const ListColumn& column) { return UpperCase(Trim(column.name)) == "POS"; }
 
+// What a value of the column takes in the narrowest width: a number all its digits, a text one
+// character, which any width holds. A name that no record knows stands as it is and is no value.
+int NarrowestWidth(const ListColumn& column) {
+  const std::string name = Trim(column.name);
+  if (!IsFieldColumn(name)) return static_cast<int>(name.size());
+  std::string text = '[' + PlaceholderName(name) + (column.width < 0 ? ".-1]" : ".1]");
+  bool keepBlanks = true;
+  return FieldResolver(keepBlanks, text) ? static_cast<int>(text.size()) : 0;
+}
+
 }  // namespace
 
 ListColumnDefinition ParseLayout(std::string_view layout) {
@@ -76,20 +86,6 @@ std::string ListFieldSource(const ListColumnDefinition& columns, ListKind kind, 
   for (const ListColumn& column : columns) row += ColumnText(column) + ' ';
   return row;
 }
-
-namespace {
-
-// What a value of the column takes in the narrowest width: a number all its digits, a text one
-// character, which any width holds. A name that no record knows stands as it is and is no value.
-int NarrowestWidth(const ListColumn& column) {
-  const std::string name = Trim(column.name);
-  if (!IsFieldColumn(name)) return static_cast<int>(name.size());
-  std::string text = '[' + PlaceholderName(name) + (column.width < 0 ? ".-1]" : ".1]");
-  bool keepBlanks = true;
-  return FieldResolver(keepBlanks, text) ? static_cast<int>(text.size()) : 0;
-}
-
-}  // namespace
 
 void MeasureColumns(const ListColumnDefinition& columns, ListKind kind,
                     std::span<const int32_t> records, ColumnFit& fit) {

@@ -80,6 +80,22 @@ class Statements : public BooksTest {
     return shown;
   }
 
+  // Both windows show the year's table, under which the one says what is due and the other what is
+  // left over.
+  void ExpectYearShown(const std::string& table, std::string_view differences) {
+    EXPECT_EQ(Shown(MenuIndex::kVatReturn, 'j'), table + "zu Zahlen" + std::string(differences));
+    EXPECT_EQ(Shown(MenuIndex::kIncomeExpense, 'j'),
+              table + "Überschuß"_ansi + std::string(differences));
+  }
+
+  // The year's expenses at the rates that the dialogs offer, in the window of either statement.
+  inline static const std::string kExpensesAtOfferedRates =
+      "   15 %      5501.02       34500.02       40001.04\n"
+      "    7 %       -10.00          10.00           0.00\n"
+      "    0 %         0.00         300.00         300.00\n"
+      "    0 %         0.00           0.00           0.00\n"
+      "    0 %         0.00           0.00           0.00\n";
+
   static constexpr int32_t kCar = kDepreciation + 1, kPostage = kCar + 1, kBuilding = kCar + 2;
   const std::filesystem::path totalsFile = clientDir / "GuVRech.KDT";
 };
@@ -95,17 +111,9 @@ TEST_F(Statements, TheVatReturnAndTheIncomeExpenseStatementOfTheYear) {
       "    0 %         0.00           0.00           0.00\n"
       "Summe       179.00        1300.00        1479.00\n"
       "Ausgaben (Einkauf)\n"
-      "MwSt Netto Brutto\n"
-      "   15 %      5501.02       34500.02       40001.04\n"
-      "    7 %       -10.00          10.00           0.00\n"
-      "    0 %         0.00         300.00         300.00\n"
-      "    0 %         0.00           0.00           0.00\n"
-      "    0 %         0.00           0.00           0.00\n"
-      "Summe      5491.02       34810.02       40301.04\n";
-  EXPECT_EQ(Shown(MenuIndex::kVatReturn, 'j'),
-            table + "zu Zahlen     -5312.02      -33510.02      -38822.04");
-  EXPECT_EQ(Shown(MenuIndex::kIncomeExpense, 'j'),
-            table + "Überschuß     -5312.02      -33510.02      -38822.04"_ansi);
+      "MwSt Netto Brutto\n" +
+      kExpensesAtOfferedRates + "Summe      5491.02       34810.02       40301.04\n";
+  ExpectYearShown(table, "     -5312.02      -33510.02      -38822.04");
   EXPECT_EQ(gTaxTable[kIncomeSumRow][kVatColumn], 179);
 }
 
@@ -338,19 +346,12 @@ TEST_F(FurtherRates, EveryAmountOfASumStandsOnALineOfTheVatReturn) {
       "    5 %         0.00           0.00           0.00\n"
       "Summe       268.71        1860.78        2129.50\n"
       "Ausgaben (Einkauf)\n"
-      "MwSt Netto Brutto\n"
-      "   15 %      5501.02       34500.02       40001.04\n"
-      "    7 %       -10.00          10.00           0.00\n"
-      "    0 %         0.00         300.00         300.00\n"
-      "    0 %         0.00           0.00           0.00\n"
-      "    0 %         0.00           0.00           0.00\n"
+      "MwSt Netto Brutto\n" +
+      kExpensesAtOfferedRates +
       "   16 %         0.00           0.00           0.00\n"
       "    5 %         0.12         100.00         100.13\n"
       "Summe      5491.14       34910.02       40401.17\n";
-  EXPECT_EQ(Shown(MenuIndex::kVatReturn, 'j'),
-            table + "zu Zahlen     -5222.43      -33049.24      -38271.67");
-  EXPECT_EQ(Shown(MenuIndex::kIncomeExpense, 'j'),
-            table + "Überschuß     -5222.43      -33049.24      -38271.67"_ansi);
+  ExpectYearShown(table, "     -5222.43      -33049.24      -38271.67");
   // The first quarter holds nothing at the further indices, and shows no row for them.
   EXPECT_THAT(Shown(MenuIndex::kVatReturn, 'q', "01.03.1996"),
               HasSubstr("    0 %         0.00           0.00           0.00\n"
