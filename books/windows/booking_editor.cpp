@@ -53,7 +53,6 @@ void LoadBooking() {
 void RebuildList(int32_t target) {
   const Hourglass busy;
   BuildBookingList(target);
-  MeasureBookingList();
 }
 
 // False when the write failed: then the typed booking stays on the screen.
@@ -224,6 +223,8 @@ std::optional<TransferRequest> RunBookingWindow() {
     Tell(Message::kNoAccounts);
     return std::nullopt;
   }
+  // Later bookings widen the panel's columns once they are shown.
+  MeasureBookingList();
   LoadBooking();
   for (;;) {
     const InputExit exit = BookingFieldInput();
