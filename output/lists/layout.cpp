@@ -33,12 +33,24 @@ std::string ColumnText(const ListColumn& column) {
 
 bool IsPosition(const ListColumn& column) { return UpperCase(Trim(column.name)) == "POS"; }
 
-// What a value of the column takes in the narrowest width: a number all its digits, a text one
-// character, which any width holds. A name that no record knows stands as it is and is no value.
-int NarrowestWidth(const ListColumn& column) {
+// A column's value in the narrowest width, which is all the digits of a number and one character
+// of a text, since a width cuts a text and never a number.
+struct Probe {
+  const std::string& name;
+  std::string placeholder;  // empty where there is no value to look up
+  int constant = 0;         // the width of what stands there instead
+};
+
+Probe ProbeOf(const ListColumn& column) {
   const std::string name = Trim(column.name);
-  if (!IsFieldColumn(name)) return static_cast<int>(name.size());
-  std::string text = '[' + PlaceholderName(name) + (column.width < 0 ? ".-1]" : ".1]");
+  if (!IsFieldColumn(name)) return {column.name, "", static_cast<int>(name.size())};
+  return {column.name, '[' + PlaceholderName(name) + (column.width < 0 ? ".-1]" : ".1]")};
+}
+
+// A name that no record knows stands as it is and is no value.
+int NarrowestWidth(const Probe& probe) {
+  if (probe.placeholder.empty()) return probe.constant;
+  std::string text = probe.placeholder;
   bool keepBlanks = true;
   return FieldResolver(keepBlanks, text) ? static_cast<int>(text.size()) : 0;
 }
@@ -91,16 +103,19 @@ void MeasureColumns(const ListColumnDefinition& columns, ListKind kind,
                     std::span<const int32_t> records, ColumnFit& fit) {
   const Restore row(gListRow);
   gListRow = static_cast<int32_t>(records.size());
+  std::vector<Probe> probes;
   for (const ListColumn& column : columns) {
-    const int widest = IsPosition(column) ? NarrowestWidth(column) : 0;
-    fit[column.name] = std::max(fit[column.name], widest);
+    const Probe probe = ProbeOf(column);
+    int& widest = fit[column.name];
+    widest = std::max(widest,
+                      IsPosition(column) || probe.placeholder.empty() ? NarrowestWidth(probe) : 0);
+    if (!IsPosition(column) && !probe.placeholder.empty()) probes.push_back(probe);
   }
   for (const int32_t record : records) {
     LoadListRecords(kind, record);
-    for (const ListColumn& column : columns) {
-      if (IsPosition(column)) continue;
-      int& widest = fit.find(column.name)->second;
-      widest = std::max(widest, NarrowestWidth(column));
+    for (const Probe& probe : probes) {
+      int& widest = fit.find(probe.name)->second;
+      widest = std::max(widest, NarrowestWidth(probe));
     }
   }
 }
