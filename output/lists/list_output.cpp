@@ -181,7 +181,7 @@ const ExportFormat* CheckedFormat() {
 Then Export(ListKind kind, std::string_view layout, Output& output) {
   const ExportFormat* format = CheckedFormat();
   if (format) {
-    output.form = ListFormWriter(layout, format->format);
+    output.form = ListFormWriter(FittedLayout(layout, kind, ChosenRows(output)), format->format);
     output.formChosen = true;
   }
   const std::optional<std::string> form = ChosenForm(output);
@@ -238,7 +238,8 @@ void ListPrintDialog(ListKind kind, std::string_view layout, std::span<const int
     if (IsChecked(kAsShown)) {
       const std::string heading = "{Schrift.Normal}" + LiteralText(title) + kLineEnd +
                                   std::string(kTitleRuleLength, '-') + kLineEnd + kLineEnd;
-      output.form = ListFormWriter(layout, {.heading = heading, .separator = "|", .rule = true});
+      output.form = ListFormWriter(FittedLayout(layout, kind, ChosenRows(output)),
+                                   {.heading = heading, .separator = "|", .rule = true});
       output.formChosen = true;
     }
     const std::optional<std::string> form = ChosenForm(output);

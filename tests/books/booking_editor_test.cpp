@@ -298,6 +298,33 @@ TEST_F(BookingEditor, AHundredThousandBookingsAreAsQuickAsTen) {
   EXPECT_EQ(StoredBookings().back(), "100001 15.03.1996 5/-1 50+0=50 Miete");
 }
 
+// The panel lists the whole book: its columns are as wide as the widest figures in it, and the
+// panel and the fields show each amount as it counts, rounded to the cent with ties to the even
+// one.
+TEST_F(BookingEditor, ThePanelKeepsEachFigureUnderItsHeading) {
+  std::vector<BookingRecord> bookings;
+  for (int n = 1; n <= 10001; ++n) bookings.push_back(Booking(n, "01.03.1996", kSales, 1, 0.15));
+  bookings[9999] = Booking(10000, "01.03.1996", kSales, 86956.51, 1000);
+  bookings[10000] = Booking(10001, "01.03.1996", kSales, 560.545, 0.125);
+  PutBookings(bookings);
+  const auto shows = [](std::string part, std::string never) {
+    return [=] {
+      const std::string text = TopWindowText();
+      EXPECT_NE(text.find(part), text.npos) << text;
+      EXPECT_EQ(text.find(never), text.npos) << never;
+    };
+  };
+  Edit(
+      {ExpectRecord(10001),
+       shows("  Pos   Datum Numme Konto        Buchungstext       MwSt    Netto    Brutto   \n",
+             "56.55"),
+       shows(
+           "\n   9999 01.03 10000 8400 Erlöse  Text               1000.00 86956.51 87956.51 \n"_ansi
+           "  10000 01.03 10001 8400 Erlöse  Text                  0.12   560.54   560.67 \n"_ansi,
+           "56.55"),
+       Press(Key::kF4), ExpectRecord(10000), shows("560.54", "0.13")});
+}
+
 TEST_F(BookingEditor, NeedsAnAccountButSurvivesGarbage) {
   PutHostBytes(clientDir / kAccountFileName, "");
   Play(FromMenu(MenuIndex::kBookings), {Answer("noch kein Buchkonto", "Abbruch")});
