@@ -1,6 +1,7 @@
 // The connection to the desktop, and the program's one fixed look.
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QMenuBar>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QTranslator>
@@ -26,8 +27,10 @@ class Style : public QProxyStyle {
                 QStyleHintReturn* result) const override {
     switch (hint) {
       case SH_UnderlineShortcut: return true;
+      // Lets a menu that Esc closes leave the bar lit, as on every desktop. Alt alone still
+      // does nothing: the keys go to the program, never to the bar itself.
+      case SH_MenuBar_AltKeyNavigation: return qobject_cast<const QMenuBar*>(widget) != nullptr;
       case SH_ComboBox_Popup:
-      case SH_MenuBar_AltKeyNavigation:
       case SH_Widget_Animation_Duration:
       case SH_DialogButtonBox_ButtonsHaveIcons: return false;
       default: return QProxyStyle::styleHint(hint, option, widget, result);

@@ -193,6 +193,15 @@ TEST_F(SettingsWindows, ACounterTakesOnlyANumberThatARecordHolds) {
   EXPECT_EQ(gNextAssetNumber, 1);
 }
 
+// The window stays open on the refused number, and nothing typed before it is stored.
+TEST_F(SettingsWindows, NoCommandGoesAheadWithTheValueThatAFieldRefused) {
+  Play(FromMenu(MenuIndex::kGeneralSettings),
+       {Enter("12"), Type("\n\n" + std::string(12, '\b') + "0"), Alt('b'), Answer("zwischen", "OK"),
+        ExpectTitle("allgemeine Einstellung"), Press(Key::kEscape)});
+  EXPECT_EQ(gSettingsBytes[kTopMargin], 0);
+  EXPECT_FALSE(std::filesystem::exists(configFile));
+}
+
 TEST_F(SettingsWindows, TheMarginsMoveThePrintedText) {
   PutHostBytes(programDir / "PROBE.FOR", "Probe");
   const auto printedAt = [](const std::filesystem::path& pdf) {
