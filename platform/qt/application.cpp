@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QStyleOption>
 #include <QTranslator>
 #include <cerrno>
 #include <utility>
@@ -35,6 +36,20 @@ class Style : public QProxyStyle {
       case SH_DialogButtonBox_ButtonsHaveIcons: return false;
       default: return QProxyStyle::styleHint(hint, option, widget, result);
     }
+  }
+
+  // Fusion lights a title only while its menu is open; a bar that has the keys shows whose they
+  // are too.
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element == CE_MenuBarItem && item && item->state & State_Selected && widget &&
+        widget->hasFocus()) {
+      QStyleOptionMenuItem lit = *item;
+      lit.state |= State_Sunken;
+      return QProxyStyle::drawControl(element, &lit, painter, widget);
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
   }
 };
 
