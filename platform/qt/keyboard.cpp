@@ -177,7 +177,15 @@ bool InMenuBar(const Shell& shell) {
   return shell.menuBar && shell.focusWidget() == shell.menuBar && shell.menuBar->activeAction();
 }
 
+// The toolkit hands the focus back to the menu that has closed, where the next key would be lost.
+void LeaveMenuBar(Shell& shell) {
+  if (!shell.menuBar || shell.focusWidget() != shell.menuBar || InMenuBar(shell)) return;
+  QWidget* back = shell.typingFocus ? shell.typingFocus.data() : shell.canvas;
+  back->setFocus(Qt::MenuBarFocusReason);
+}
+
 void DeliverKey(Shell& shell, const TypedKey& key) {
+  LeaveMenuBar(shell);
   if (InMenuBar(shell)) {
     SendToFocus(shell, key);
   } else if (key.key == Qt::Key_F10) {

@@ -99,8 +99,9 @@ TEST_F(Journey, NoKeyIsLostHoweverFastItComes) {
                                  client.ort.str()));
 }
 
-// Esc closes the open menu, then leaves the bar, and only then the window. A letter that two
-// buttons beside a mask share gives neither the focus, so the mask keeps Enter and the blanks.
+// Esc closes the open menu, then leaves the bar, and only then the window; the keys then go where
+// they went before. A letter that two buttons beside a mask share gives neither the focus, so the
+// mask keeps Enter and the blanks.
 TEST_F(Journey, KeysActOnlyOnWhatTheUserSees) {
   const auto program = StartWithDefaultClient();
   Keys("F2");
@@ -113,7 +114,21 @@ TEST_F(Journey, KeysActOnlyOnWhatTheUserSees) {
   Write("\n1000\n\n\n\nregal");
   Keys("alt+b Return space Escape");
   AwaitMainWindow();
+  Keys("alt+f f");
+  AwaitTitle("Formular Editor");
+  Write("ab");
+  Keys("alt+b Escape Escape");
+  Write("cd");
+  Keys("alt+d u");
+  AwaitTitle("Text speichern");
+  Write((home / "Text.FOR").string() + "\n");
+  AwaitTitle("[Text.FOR]");
+  Keys("alt+d Up Return");
+  AwaitTitle("KOB-E/A\n");
+  Keys("j");
+  AwaitMainWindow();
   Quit(*program);
+  EXPECT_EQ(HostBytes(home / "Text.FOR"), "abcd");
   EXPECT_THAT(Describe(HostRecords<BookingRecord>(clientDir / kBookingFileName)),
               ElementsAre("1 " + TodayText() + " 13/-1 100+0=100 Miete"));
   const std::filesystem::path assets = clientDir / kAssetFileName;
