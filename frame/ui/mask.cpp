@@ -86,14 +86,16 @@ bool RefusesRecordNumber(NumberKind kind, double typed, double held) {
 InputExit EditMask(Mask& mask) {
   for (;;) {
     InputExit exit;
-    const bool taken = EditField(mask, mask.fields[mask.current], exit);
+    // A field that refused what was typed keeps the cursor, whichever way the user left it:
+    // moving on would have the corrected text typed into the next field, and a command would go
+    // ahead with the old value.
+    if (!EditField(mask, mask.fields[mask.current], exit)) continue;
     const std::optional<int> next = FieldMovedTo(mask, exit);
     if (!next) {
       PaintMask(mask);
       return exit;
     }
-    // Moving on would have the corrected text typed into the next field.
-    if (taken) mask.current = *next;
+    mask.current = *next;
   }
 }
 

@@ -49,7 +49,8 @@ struct Mask {
 void PaintMask(const Mask& mask);
 
 // Edits the fields from the current one on, round and round, until a command, the scroll bar's
-// thumb or Esc. The current field stays current, and so does a field that refused its text.
+// thumb or Esc. The current field stays current, and so does a field that refused its text: none
+// of these leaves it then, so nothing goes ahead with the value that the field kept.
 InputExit EditMask(Mask& mask);
 
 // The window of the masks that edit one thing: a client, a group of settings.

@@ -176,6 +176,23 @@ TEST_F(Assets, ARefusedDateOrLifeKeepsTheCursor) {
   EXPECT_EQ(asset.bezeichnung.str(), "Regal");
 }
 
+// "Übernehmen" and "AfA Buchen" share their letter, which therefore presses neither, now or later.
+TEST_F(Assets, ASharedLetterLeavesEnterAndBlanksToTheMask) {
+  Edit({Type("\n1000\n\n\n\nregal"), Alt('b'), Type("\n"), Type(" bei Tür"_ansi), ExpectRecord(0)});
+  EXPECT_THAT(Stored(), IsEmpty());
+  EXPECT_EQ(TakeBeepCount(), 1);
+}
+
+// A command waits until the refused field holds what it can take.
+TEST_F(Assets, NoCommandGoesAheadWithTheValueThatAFieldRefused) {
+  PutAssets({Asset(5), Asset(6)});
+  Edit({First(), Type("\n\n" + kWipe + "31.2.1995"), Press(Key::kF5), Answer("Datum", "Abbruch"),
+        ExpectRecord(0), Press(Key::kF5), ExpectRecord(1), Press(Key::kF4),
+        Type("\n\n" + kWipe + "1.3.1995"), Press(Key::kF5), ExpectRecord(1)});
+  EXPECT_THAT(StoredNames(), ElementsAre("5 Drucker", "6 Drucker"));
+  EXPECT_EQ(Stored()[0].adatum.str(), "01.03.1995");
+}
+
 TEST_F(Assets, OnlyRealChangesToABookedAssetAreWarnedOf) {
   AssetRecord asset = Asset(5);
   asset.wert = 1000.125;

@@ -45,6 +45,13 @@ TEST_F(BookingEditor, AnyOneAmountGivesTheOthersAndTheNextBookingStartsAlike) {
                   "22 07.03.1996 5/1 200+11=211 Komma"));
 }
 
+// Esc closes the open menu, then leaves the bar; only then does it reach the window.
+TEST_F(BookingEditor, EscLeavesAMenuStepByStepAndTheTypedBookingStays) {
+  Edit({Type("\n\n4210\nmiete\n\n\n100"), Alt('o'), Press(Key::kEscape), Press(Key::kEscape),
+        Alt('b'), ExpectRecord(1)});
+  EXPECT_THAT(StoredBookings(), ElementsAre("1 15.03.1996 5/-1 100+0=100 Miete"));
+}
+
 TEST_F(BookingEditor, TheMoneyAccountShownIsTheOneStored) {
   gChartSortOrder = AccountSortOrder::kByNumber;
   std::vector<AccountRecord> chart = TestChart();

@@ -47,6 +47,32 @@ TEST_F(Settings, EverythingComesBackFromTheFile) {
   EXPECT_EQ(gBookingViewOrder, BookingOrder::kByDate);
 }
 
+// The order transfer's twelfth money account is that of orders whose shipping names no kind.
+TEST_F(Settings, EveryPlaceOfTheTransferAccountsComesBackAndAFileOfElevenStillReads) {
+  for (size_t i = 0; i < gTransferMoneyAccounts.size(); ++i) {
+    gTransferVatAccounts[i] = static_cast<double>(i);
+    gTransferMoneyAccounts[i] = 20.0 + static_cast<double>(i);
+  }
+  WriteConfig();
+  SetDefaults();
+  ReadConfig();
+  EXPECT_EQ(gTransferVatAccounts[10], 10);
+  EXPECT_EQ(gTransferVatAccounts[11], 11);
+  EXPECT_EQ(gTransferMoneyAccounts[10], 30);
+  EXPECT_EQ(gTransferMoneyAccounts[11], 31);
+
+  std::vector<std::string> eleven = {"IMPORT", "22"};
+  for (int i = 0; i < 22; ++i) eleven.push_back(std::to_string(i));
+  eleven.insert(eleven.end(), {"SORT", "1", "1", "EOF", "0"});
+  PutHostBytes(clientDir / "KOB_EA.CFG", Tagged(eleven));
+  SetDefaults();
+  ReadConfig();
+  EXPECT_EQ(gTransferVatAccounts[10], 10);
+  EXPECT_EQ(gTransferMoneyAccounts[10], 21);
+  EXPECT_EQ(gTransferMoneyAccounts[11], -1);
+  EXPECT_EQ(gChartSortOrder, AccountSortOrder::kByNumber);
+}
+
 TEST_F(Settings, ADamagedConfigurationIsReportedAndKeepsItsCounters) {
   PutHostBytes(clientDir / "KOB_EA.CFG", Tagged({"Komma", "1", "9", "KOB_Fakt|", "1", "x",
                                                  "Allgemein_V2", "4", "57", "4", "0", "?"}));

@@ -199,6 +199,15 @@ TEST_F(SettingsWindows, ACounterTakesOnlyANumberThatARecordHolds) {
   EXPECT_THAT(StoredBookings(), ElementsAre("2147483646 15.03.1996 2/-1 100+15=115 Miete"));
 }
 
+// The window stays open on the refused number, and nothing typed before it is stored.
+TEST_F(SettingsWindows, NoCommandGoesAheadWithTheValueThatAFieldRefused) {
+  Play(FromMenu(MenuIndex::kGeneralSettings),
+       {Enter("12"), Type("\n\n" + std::string(12, '\b') + "0"), Alt('b'), Answer("zwischen", "OK"),
+        ExpectTitle("allgemeine Einstellung"), Press(Key::kEscape)});
+  EXPECT_EQ(gSettingsBytes[kTopMargin], 0);
+  EXPECT_FALSE(std::filesystem::exists(configFile));
+}
+
 TEST_F(SettingsWindows, TheMarginsMoveThePrintedText) {
   PutHostBytes(programDir / "PROBE.FOR", "Probe");
   const auto printedAt = [](const std::filesystem::path& pdf) {

@@ -2,6 +2,7 @@
 #include "frame/ui/choosers.h"
 #include "frame/ui/dialog.h"
 #include "frame/ui/help.h"
+#include "frame/ui/input_field.h"
 #include "platform/alert.h"
 #include "tests/support/books.h"
 
@@ -86,6 +87,31 @@ TEST_F(Windows, AnAccessLetterActsOnlyWhenNoOtherControlHasIt) {
       {Alt('b'), Alt('b'), Type(" "), Alt('b'), Type("\n"), Alt('e'), Alt('e'), Type(" "),
        Alt('s')});
   EXPECT_THAT(events, ElementsAre(kSave, kBook, kSingle, kBlank));
+}
+
+// Beside a mask no button holds the focus, not even from a shared letter: its field keeps Enter
+// and the blanks.
+TEST_F(Windows, AWindowsButtonsTakeNoKeysFromItsField) {
+  enum : ControlId { kSave = 104, kBook = 141 };
+  constexpr Control kButtons[] = {
+      Button(kSave, "Ü&bernehmen"_ansi, {0, 0, 100, 20}),
+      Button(kBook, "AfA &Buchen", {0, 20, 100, 20}),
+  };
+  std::vector<std::string> typed;
+  Play(
+      [&] {
+        const Window window = OpenWindow({WindowId::kModule, "Test", {0, 0, 300, 200}});
+        AddControls(kButtons);
+        FocusControl(kSave);
+        for (int field = 0; field < 2; ++field) {
+          std::string text;
+          const InputExit exit = InputField({100, 100}, 10, text);
+          typed.push_back(text + '|' + std::to_string(static_cast<int>(exit.code)));
+        }
+      },
+      {Type(" x\n"), Alt('b'), Type(" y\n")});
+  EXPECT_THAT(typed, ElementsAre(" x|13", " y|13"));
+  EXPECT_EQ(TakeBeepCount(), 1);
 }
 
 TEST_F(Windows, TheFileChooserAnswersOemTextOrNothing) {
