@@ -43,10 +43,10 @@ bool RemoveEmptyDirectory(std::string_view path) {
   return !IsDriveRoot(path) && Succeeds([&] { RemoveDirectory(path); });
 }
 
-void DeleteDirectory(std::string_view path) {
+bool DeleteDirectory(std::string_view path) {
   const std::string directory = Trim(path);
-  if (directory.empty() || IsDriveRoot(directory)) return;
-  Succeeds([&] {
+  if (directory.empty() || IsDriveRoot(directory)) return false;
+  return Succeeds([&] {
     for (const DirectoryEntry& entry : ListDirectory(directory)) {
       if (entry.kind == EntryKind::kFile) DeleteFile(JoinPath(directory, entry.name));
     }

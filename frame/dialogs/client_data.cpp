@@ -27,22 +27,17 @@ struct DataKind {
   const char* label;
   const char* fileName;
   RecordFile file;
-  void (*open)();
   ControlId box;
   Message question;
 };
 
 constexpr DataKind kDataKinds[] = {
-    {"Kontenrahmen", kAccountFileName, kAccountFile, OpenAccountFile, kChart,
-     Message::kDeleteChart},
-    {"Buchungen", kBookingFileName, kBookingFile, OpenBookingFile, kBookings,
-     Message::kDeleteBookings},
-    {"DTA-Konten", kDtaAccountFileName, kDtaAccountFile, OpenDtaAccountFile, kDtaAccounts,
-     Message::kDeleteDtaAccounts},
-    {"DTA-Buchungen", kDtaBookingFileName, kDtaBookingFile, OpenDtaBookingFile, kDtaBookings,
+    {"Kontenrahmen", kAccountFileName, kAccountFile, kChart, Message::kDeleteChart},
+    {"Buchungen", kBookingFileName, kBookingFile, kBookings, Message::kDeleteBookings},
+    {"DTA-Konten", kDtaAccountFileName, kDtaAccountFile, kDtaAccounts, Message::kDeleteDtaAccounts},
+    {"DTA-Buchungen", kDtaBookingFileName, kDtaBookingFile, kDtaBookings,
      Message::kDeleteDtaBookings},
-    {"AfA-Abschreibungen", kAssetFileName, kAssetFile, OpenDepreciationFile, kAssets,
-     Message::kDeleteAssets},
+    {"AfA-Abschreibungen", kAssetFileName, kAssetFile, kAssets, Message::kDeleteAssets},
 };
 
 constexpr Control kDeleteControls[] = {
@@ -67,9 +62,7 @@ void PaintDataOverview() {
            kFont);
   int row = 2;
   for (const DataKind& kind : kDataKinds) {
-    kind.open();
-    const auto length = static_cast<double>(FileLength(kind.file.channel));
-    CloseFile(kind.file.channel);
+    const auto length = static_cast<double>(DataFileLength(kind.file, kind.fileName));
     const double records = RoundDecimals(length / kind.file.recordLength, kRecordDecimals);
     row += 2;
     DrawText(Cell(2, row), kind.label, kBlack, kFont);
