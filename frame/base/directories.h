@@ -29,7 +29,7 @@ bool MakeDirectory(std::string_view path);
 bool EnsureDirectory(std::string_view path);  // made, or there and writable
 bool RemoveEmptyDirectory(std::string_view path);
 // Deletes the files and then the directory, up to the first failure; answers whether the directory
-// is gone. Never a drive's root.
+// is gone. Never a drive's root, and nothing of one that holds a directory.
 bool DeleteDirectory(std::string_view path);
 
 }  // namespace kob

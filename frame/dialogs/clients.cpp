@@ -83,7 +83,8 @@ int32_t CreateClient(const std::string& directory) {
 // user's; either way it stays as it is, and the user learns which one it is.
 void TellFolderInTheWay(std::string_view directory) {
   Alert(AlertIcon::kStop,
-        "Mandant ist schon vorhanden:|Das Verzeichnis| |"_ansi + ReadablePath(directory) +
+        "Mandant ist schon vorhanden:|Das Verzeichnis| |"_ansi +
+            ReadablePath(ProgramPath(HostPath(directory))) +
             "| |gibt es schon, doch kein Mandant benutzt es.|Es bleibt mit allen Dateien, wie es "
             "ist.|Bitte andere Abkürzung eingeben oder|das Verzeichnis selbst entfernen."_ansi,
         1, " &OK ");
