@@ -72,9 +72,7 @@ TEST_F(RestoreJourney, EveryBookingOfTheNewInstallationOutlivesTheOldOne) {
     Keys("alt+d s");
     AwaitTitle("KOB-E/A\n");
     Keys("j");
-    Await("the backup", [&] {
-      return HostBytes(driveA / "KOB_EA.SIC").ends_with("komplett\r\n");
-    });
+    Await("the backup", [&] { return HostBytes(driveA / "KOB_EA.SIC").ends_with("komplett\r\n"); });
     Quit(*program);
   }
   const fs::path oldBooks = oldDir / "Weber" / kBookingFileName;
