@@ -59,6 +59,13 @@ class Backup : public BooksTest {
     WriteConfig();
   }
 
+  void PutSecondClient(const char* directory) const {
+    ClientRecord second = gClientRec;
+    second.nummer = 1;
+    second.directory = directory;
+    PutHostRecords<ClientRecord>(programDir / kClientFileName, {gClientRec, second});
+  }
+
   Files BackupSet() const {
     Files files = FilesIn(clientDir);
     files[kClientFileName] = HostBytes(programDir / kClientFileName);
@@ -125,10 +132,7 @@ TEST_F(Backup, ItsFilesInANewProgramDirectoryGiveTheSameStatements) {
 
 TEST_F(Backup, AnUnfitDirectoryIsReportedAndNothingIsHarmed) {
   PutBooks(2);
-  ClientRecord other = gClientRec;
-  other.nummer = 1;
-  other.directory = "C:\\KOB_EA\\ANDERE";
-  PutHostRecords<ClientRecord>(programDir / kClientFileName, {gClientRec, other});
+  PutSecondClient("C:\\KOB_EA\\ANDERE");
   PutHostBytes(programDir / "ANDERE" / kBookingFileName, "their bookings");
   fs::create_directory_symlink(clientDir, home / "link");
   setenv("KOB_DRIVE_B", (home / "unplugged").c_str(), 1);
@@ -167,10 +171,7 @@ TEST_F(Backup, AnUnfitDirectoryIsReportedAndNothingIsHarmed) {
 // Two clients of one installation that back up to one stick.
 TEST_F(Backup, ASetOfAnotherClientIsReplacedOnlyAfterAQuestionAndThenWhole) {
   PutBooks(3);
-  ClientRecord second = gClientRec;
-  second.nummer = 1;
-  second.directory = "C:\\KOB_EA\\ZWEI";
-  PutHostRecords<ClientRecord>(programDir / kClientFileName, {gClientRec, second});
+  PutSecondClient("C:\\KOB_EA\\ZWEI");
   Play(BackupCommand, {Agree()});
   const Files firstSet = FilesIn(driveA);
   ASSERT_EQ(firstSet.size(), 8u);
