@@ -1,3 +1,5 @@
+#include <map>
+
 #include "frame/base/strings.h"
 #include "tests/support/books.h"
 #include "tests/support/installation.h"
@@ -107,6 +109,69 @@ TEST_F(RestoreJourney, EveryBookingOfTheNewInstallationOutlivesTheOldOne) {
   Book(3, {"Porto"});
   Quit(program);
   EXPECT_THAT(Texts(newBooks), ElementsAre("1 Beratung", "2 Seminar", "3 Miete", "4 Porto"));
+}
+
+// A backup killed partway through, over an earlier one of the same client.
+class KilledBackupJourney : public Journey {
+ protected:
+  // Without settings the counter follows the bookings. The DTA files are copied after the
+  // bookings, and take long enough for a kill to strike between.
+  void PutBooks(int bookings, int orders) const {
+    std::vector<BookingRecord> records;
+    for (int n = 1; n <= bookings; ++n) records.push_back(Booking(n, "01.01.1996", 2, 10, 1.5));
+    PutHostRecords(clientDir / kBookingFileName, records);
+    PutHostBytes(clientDir / kDtaAccountFileName, std::string(orders * 309, 'k'));
+    PutHostBytes(clientDir / kDtaBookingFileName, std::string(orders * 405, 'o'));
+    fs::remove(clientDir / "KOB_EA.CFG");
+  }
+
+  static void StartBackup() {
+    AwaitMainWindow();
+    Keys("alt+d s");
+    AwaitTitle("KOB-E/A\n");
+    Keys("j");
+  }
+
+  std::map<std::string, std::string> Set() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(driveA)) {
+      files[entry.path().filename()] = HostBytes(entry);
+    }
+    return files;
+  }
+
+  const fs::path driveA = home / "KOB-Laufwerk-A";
+};
+
+TEST_F(KilledBackupJourney, LeavesNoSettingsOlderThanTheBookingsBesideThem) {
+  constexpr int kAttempts = 10, kBookings = 301000;
+  Quit(*StartWithDefaultClient());
+  PutBooks(1000, 1);
+  {
+    const auto program = StartProgram();
+    StartBackup();
+    Await("the first backup", [&] { return fs::exists(driveA / kDtaBookingFileName); });
+    Quit(*program);
+  }
+  const auto earlier = Set();
+  ASSERT_TRUE(earlier.contains("KOB_EA.CFG"));
+
+  PutBooks(kBookings, 50000);
+  const std::string orders = HostBytes(clientDir / kDtaBookingFileName);
+  int struck = 0;
+  for (int attempt = 0; attempt < kAttempts && struck == 0; ++attempt) {
+    for (const auto& [name, bytes] : earlier) PutHostBytes(driveA / name, bytes);
+    auto program = StartProgram();
+    StartBackup();
+    AwaitClosely("the bookings' copy",
+                 [&] { return fs::file_size(driveA / kBookingFileName) == kBookings * 81u; });
+    program->Kill();
+    if (HostBytes(driveA / kDtaBookingFileName) == orders) continue;  // too late
+    ++struck;
+    EXPECT_EQ(HostBytes(driveA / "KOB_EA.CFG"), HostBytes(clientDir / "KOB_EA.CFG"));
+    EXPECT_FALSE(HostBytes(driveA / "KOB_EA.SIC").ends_with("komplett\r\n"));
+  }
+  EXPECT_EQ(struck, 1) << "no kill struck between the bookings and the last copy";
 }
 
 }  // namespace
