@@ -51,11 +51,13 @@ std::string SetMark(bool whole) {
          (whole ? kWholeSetLine + std::string("\r\n") : "");
 }
 
+// Its files have the names of the set, and the uninstaller empties the folders below it.
 void TellUnfit() {
   Alert(AlertIcon::kStop,
         "In dieses Verzeichnis sichere ich nicht:| |"_ansi + ReadablePath(gBackupDir) +
-            "| |Es gehört zu einer Installation des|Programms, und die Sicherung würde|"_ansi
-            "dort Daten ersetzen. Bitte wählen Sie|ein anderes Sicherungsverzeichnis."_ansi,
+            "| |Es gehört zu einer Installation des|Programms: Die Sicherung könnte dort|"_ansi
+            "Daten ersetzen oder mit ihr gelöscht|werden. Bitte wählen Sie ein anderes|"_ansi
+            "Sicherungsverzeichnis."_ansi,
         1, " &OK ");
 }
 
