@@ -116,12 +116,13 @@ void TellDirectoryKept(std::string_view directory) {
 }
 
 void TellNotDeleted(std::string_view directory) {
-  Alert(AlertIcon::kStop,
-        "Der Mandant ist nicht gelöscht: Ich konnte|nicht alle Dateien seines Verzeichnisses|"_ansi
-        "löschen:| |"_ansi +
-            ReadablePath(directory) + "| |" + LastErrorText() +
-            "| |Was noch darin ist, bleibt erhalten."_ansi,
-        1, " &OK ");
+  Alert(
+      AlertIcon::kStop,
+      "Der Mandant ist nicht gelöscht: Ich konnte|nicht alles in seinem Verzeichnis löschen:| |"_ansi +
+          ReadablePath(directory) +
+          "| |Eine Datei darin ist in Benutzung oder|schreibgeschützt, oder es enthält ein|"_ansi
+          "weiteres Verzeichnis. Was noch darin ist,|bleibt erhalten."_ansi,
+      1, " &OK ");
 }
 
 // A record may name any directory, so only the client's own one goes with it. The record goes
