@@ -32,6 +32,10 @@ std::string ReadablePath(std::string_view path);
 
 bool IsDriveRoot(std::string_view path);
 bool IsSamePlace(std::string_view path, std::string_view other);
+// Whether `path` is `directory` or lies below it, links followed; false when either is unknown.
+bool IsWithin(std::string_view path, std::string_view directory);
+// The directory that holds `path`; empty for a root or an unknown drive.
+std::string ParentDirectory(std::string_view path);
 
 std::string CurrentDirectory();
 std::string WindowsDirectory();  // where programs are installed; no trailing backslash

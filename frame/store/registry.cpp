@@ -59,6 +59,15 @@ int32_t HighestKey(std::string_view name, int recordLength) {
   return highest;
 }
 
+int64_t DataFileLength(RecordFile file, std::string_view name) {
+  const std::string path = DataFilePath(name);
+  if (!FileExists(path)) return 0;
+  OpenFile(file.channel, path, OpenMode::kInput);
+  const int64_t length = FileLength(file.channel);
+  CloseFile(file.channel);
+  return length;
+}
+
 void OpenClientFile() {
   OpenFile(kClientFile.channel, JoinPath(gDataRootDir, kClientFileName), OpenMode::kOwn);
 }

@@ -158,6 +158,25 @@ bool IsSamePlace(std::string_view path, std::string_view other) {
   return same;
 }
 
+bool IsWithin(std::string_view path, std::string_view directory) {
+  bool within = false;
+  Succeeds([&] {
+    const fs::path inner = Canonical(HostPath(path)), outer = Canonical(HostPath(directory));
+    const fs::path below = inner.lexically_relative(outer);
+    within = !below.empty() && *below.begin() != "..";
+  });
+  return within;
+}
+
+std::string ParentDirectory(std::string_view path) {
+  std::string parent;
+  Succeeds([&] {
+    const fs::path host = HostPath(path);
+    if (host.has_relative_path()) parent = ProgramPath(host.parent_path());
+  });
+  return parent;
+}
+
 bool IsDriveRoot(std::string_view path) {
   return std::ranges::any_of(kDriveLetters, [&](char drive) {
     return IsSamePlace(path, std::string{drive, ':', '\\'});

@@ -265,6 +265,7 @@ class NewUserJourney : public InstallingJourney {
       files.push_back(fs::relative(file, home));
     }
     for (const auto& [original, copy] : BackupSet()) files.push_back(fs::relative(copy, home));
+    files.push_back(fs::relative(driveA / "KOB_EA.SIC", home));
     std::ranges::sort(files);
     return files;
   }
