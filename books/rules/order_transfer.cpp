@@ -78,8 +78,6 @@ std::vector<BookingRecord> OrderBookings(std::string_view date) {
   return bookings;
 }
 
-constexpr const char* kTransferRunName = "UEBERNAH.RUN";
-
 // The step that a run is taking: the order is marked, and its bookings go to `firstBooking` on.
 struct TransferNote {
   Int32 product, orderKind;
@@ -138,9 +136,8 @@ bool CanReachOrders(const TransferNote& note, const std::string& directory) {
   return HoldsOrders(directory, static_cast<SisterProduct>(static_cast<int32_t>(note.product)));
 }
 
-// Throws while the orders cannot be reached, so that the note waits for them.
-void TakeBackMark(const TransferNote& note, const std::string& directory) {
-  if (!CanReachOrders(note, directory)) throw RunTimeError(ErrorNumber::kPathNotFound);
+// The mark as the bookings that stand say: set when all of them do, else clear.
+void SetMark(const TransferNote& note, const std::string& directory, bool transferred) {
   const Restore kind(gOrderKind);
   const Restore orders(gSisterOrderDir);
   gOrderKind = static_cast<OrderKind>(static_cast<int32_t>(note.orderKind));
@@ -148,8 +145,9 @@ void TakeBackMark(const TransferNote& note, const std::string& directory) {
   const auto product = static_cast<SisterProduct>(static_cast<int32_t>(note.product));
   product == SisterProduct::kInvoicing ? OpenOrderFiles() : OpenTillReceiptFiles();
   OrderExtraRecord extra;
-  if (TryReadRecord(kOrderExtraFile, note.order, extra) && extra.flags.Has(kTransferredFlag)) {
-    extra.flags.Set(kTransferredFlag, false);
+  if (TryReadRecord(kOrderExtraFile, note.order, extra) &&
+      extra.flags.Has(kTransferredFlag) != transferred) {
+    extra.flags.Set(kTransferredFlag, transferred);
     WriteRecord(kOrderExtraFile, note.order, extra);
   }
   CloseFile(kOrderFile.channel);
@@ -168,7 +166,10 @@ bool BookOrder(SisterProduct product, int32_t n, std::string_view date) {
       booking.nummer = ClaimNumber(gNextBookingNumber, NewRecordMark());
     }
     SaveMovedCounters();
-    NoteRunStep(kTransferRunName, NoteText(product, n, first, bookings));
+    // The mark and the bookings of the order before are on the disk before the note moves on
+    // from them, so that no power cut can leave them half there.
+    SyncFiles();
+    NoteRunStep(RunKind::kTransfer, NoteText(product, n, first, bookings));
   });
   if (noted) {
     gOrderExtraRec.flags.Set(kTransferredFlag);
@@ -210,39 +211,48 @@ RecordNumberList TransferOrders(SisterProduct product, const TransferSelection& 
     }
     booked.push_back(n);
   }
-  EndRun(kTransferRunName);
+  EndRun(RunKind::kTransfer);
   return booked;
 }
 
-void FinishInterruptedTransfer() {
-  const auto text = UnfinishedRun(kTransferRunName);
-  if (!text) return;
+bool FinishInterruptedTransfer() {
+  const std::optional<std::string> text = OwnRunNote(RunKind::kTransfer);
+  if (!text) return true;
+  std::string directory;
+  const std::optional<TransferNote> note = ReadNote(*text, directory);
+  if (!note) {
+    // Whole and checked, it can only be of another version of the program.
+    TellOfUnusableNote(RunKind::kTransfer, NoteState::kDamaged);
+    return false;
+  }
+  if (!CanReachOrders(*note, directory)) return false;
   const bool bookingsOpen = IsOpen(kBookingFile.channel);
   if (!bookingsOpen) OpenBookingFile();
-  std::string directory;
-  if (const auto note = ReadNote(*text, directory)) {
-    const int32_t stored = StoredPart(*note);
-    if (stored < note->bookings) {
-      for (int32_t i = 0; i < stored; ++i) {
-        BookingRecord freed = note->booked[i];
-        freed.nummer = kFreeKey;
-        WriteRecord(kBookingFile, note->firstBooking + i, freed);
-      }
-      TakeBackMark(*note, directory);
+  const int32_t stored = StoredPart(*note);
+  if (stored < note->bookings) {
+    for (int32_t i = 0; i < stored; ++i) {
+      BookingRecord freed = note->booked[i];
+      freed.nummer = kFreeKey;
+      WriteRecord(kBookingFile, note->firstBooking + i, freed);
     }
   }
-  EndRun(kTransferRunName);
+  // Freed bookings reach the disk before the mark is taken back, and a mark set after all bookings
+  // before the note goes.
+  SyncFiles();
+  SetMark(*note, directory, stored == note->bookings);
+  EndRun(RunKind::kTransfer);
   if (!bookingsOpen) CloseFile(kBookingFile.channel);
+  return true;
 }
 
 std::optional<std::string> UnreachableInterruptedTransfer() {
-  const auto text = UnfinishedRun(kTransferRunName);
+  const std::optional<std::string> text = OwnRunNote(RunKind::kTransfer);
   std::string directory;
   const auto note = text ? ReadNote(*text, directory) : std::nullopt;
   if (!note || CanReachOrders(*note, directory)) return std::nullopt;
   return directory;
 }
 
-void AbandonInterruptedTransfer() { EndRun(kTransferRunName); }
+void AbandonInterruptedTransfer() { EndRun(RunKind::kTransfer); }
 
 }  // namespace kob

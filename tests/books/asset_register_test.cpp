@@ -329,7 +329,7 @@ TEST_F(Assets, TheNextCommandMarksWhatAKilledBookingLeftUnmarked) {
     SCOPED_TRACE(what);
     PutAssets({Asset(5)});
     PutBookings(bookings);
-    PutHostBytes(clientDir / kAssetNoteFileName, BytesOf(noted));
+    PutHostBytes(clientDir / kAssetNoteFileName, RunNoteBytes(BytesOf(noted)));
     Edit({});
     EXPECT_EQ(MarkedTexts(), marked);
     EXPECT_EQ(StoredBookings(), Describe(bookings));

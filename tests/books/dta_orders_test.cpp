@@ -7,6 +7,7 @@
 #include "frame/base/numbers.h"
 #include "frame/base/strings.h"
 #include "frame/settings/settings.h"
+#include "frame/store/run_record.h"
 #include "frame/ui/button_rows.h"
 #include "tests/support/books.h"
 #include "tests/support/printing.h"
@@ -316,10 +317,16 @@ TEST_F(DtaDiskette, WhicheverWriteFailsTheUserIsToldAndTheOrdersAreAllMarkedOrNo
     // ones go with the next file, and must be in no other.
     EXPECT_EQ(marked, fs::exists(copy));
     EXPECT_TRUE(!marked || HostBytes(copy) == file);
-    EXPECT_FALSE(fs::exists(run));
     EXPECT_TRUE(marked || !fs::exists(diskette));
     EXPECT_TRUE(!fs::exists(diskette) || HostBytes(diskette) == file);
     EXPECT_EQ(failed, !marked || !fs::exists(diskette));
+    // A run whose orders are all marked stays noted only for its diskette, which is offered again.
+    if (fs::exists(run)) {
+      EXPECT_TRUE(marked && !fs::exists(diskette));
+      Play(FinishInterruptedRuns, {Answer("vollständig beim Mandanten"_ansi, "Laufwerk A:")});
+      EXPECT_EQ(HostBytes(diskette), file);
+    }
+    EXPECT_FALSE(fs::exists(run));
   }
   EXPECT_GT(n, 5);  // the file, a mark for each order and the diskette
 }
@@ -351,7 +358,7 @@ TEST_F(DtaDiskette, ARunCutShortWhileMarkingIsUndoneAndOneCutShortAfterIsFinishe
     PutOrders(books);
     PutHostBytes(copy, file);
     PutHostBytes(diskette, file.substr(0, 300));
-    PutHostBytes(run, "UE150396.DTA\r\n0\r\n1\r\n2\r\n3\r\n4\r\n");
+    PutHostBytes(run, RunNoteBytes("UE150396.DTA\r\nMARKIEREN\r\n0\r\n1\r\n2\r\n3\r\n4\r\n"));
   };
   const auto expectWritten = [&] {
     EXPECT_THAT(Stored(), testing::Each(testing::Field(&DtaBookingRecord::flags, kDtaExecuted)));
