@@ -222,7 +222,7 @@ bool FinishInterruptedTransfer() {
   const std::optional<TransferNote> note = ReadNote(*text, directory);
   if (!note) {
     // Whole and checked, it can only be of another version of the program.
-    TellOfUnusableNote(RunKind::kTransfer, NoteState::kDamaged);
+    TellOfUnusableNote(RunKind::kTransfer, {NoteState::kDamaged, {}, *text});
     return false;
   }
   if (!CanReachOrders(*note, directory)) return false;

@@ -118,7 +118,7 @@ void FinishAssetPosting() {
   AssetPostingNote note;
   if (bytes->size() != sizeof note) {
     // Whole and checked, it can only be of another version of the program.
-    return TellOfUnusableNote(RunKind::kAssetPosting, NoteState::kDamaged);
+    return TellOfUnusableNote(RunKind::kAssetPosting, {NoteState::kDamaged, {}, *bytes});
   }
   bytes->copy(reinterpret_cast<char*>(&note), sizeof note);
   if (IsStored(note)) MarkNoted(note);

@@ -152,7 +152,7 @@ bool SettleUnendedRun(bool mayAsk) {
   const bool later = !written && Alert(AlertIcon::kQuestion,
                                        "Die Datei " + run->copy +
                                            " ist vielleicht noch nicht auf der Diskette.| |"
-                                           "Soll ich sie Ihnen später noch einmal anbieten?",
+                                           "Soll ich sie Ihnen später noch einmal anbieten?"_ansi,
                                        1, " &Ja | &Nein ") == 1;
   if (later) return false;
   EndDtausRun();

@@ -88,7 +88,7 @@ std::optional<DtausRun> UnendedDtausRun() {
   if (!text) return std::nullopt;
   std::optional<DtausRun> run = ParsedRun(*text);
   // Whole and checked, it can only be of another version of the program.
-  if (!run) TellOfUnusableNote(RunKind::kDiskette, NoteState::kDamaged);
+  if (!run) TellOfUnusableNote(RunKind::kDiskette, {NoteState::kDamaged, {}, *text});
   return run;
 }
 

@@ -54,10 +54,10 @@ static_assert(SettlesEveryKind());
 // be settled, the user is told which, and the error ends the command before it begins.
 void SettleRuns(bool mayAsk) {
   for (const auto& [kind, settle] : kRunSettlers) {
-    const NoteState state = ReadRunNote(kind).state;
-    if (state == NoteState::kDamaged || state == NoteState::kForeign) {
-      TellOfUnusableNote(kind, state);
-    } else if (state == NoteState::kOwn) {
+    const RunNote note = ReadRunNote(kind);
+    if (note.state == NoteState::kDamaged || note.state == NoteState::kForeign) {
+      TellOfUnusableNote(kind, note);
+    } else if (note.state == NoteState::kOwn) {
       try {
         settle(mayAsk);
       } catch (const RunTimeError&) {

@@ -57,7 +57,7 @@ std::string EndLine(std::string_view body, std::string_view client) {
 }
 
 RunNote Parse(std::string_view bytes) {
-  const RunNote damaged{NoteState::kDamaged, {}};
+  const RunNote damaged{NoteState::kDamaged, {}, {}};
   if (bytes.size() < kTailLength || !bytes.ends_with("\r\n")) return damaged;
   const std::string_view tail = bytes.substr(bytes.size() - kTailLength);
   const auto length = FixedValue(tail.substr(1, kLengthDigits), 10);
@@ -69,8 +69,8 @@ RunNote Parse(std::string_view bytes) {
   if (!head.starts_with(kEndWord)) return damaged;
   const std::string_view client = head.substr(kEndWord.size());
   if (Checksum(body, client) != *sum) return damaged;
-  if (client != ClientMark()) return {NoteState::kForeign, {}};
-  return {NoteState::kOwn, std::string(body)};
+  if (client != ClientMark()) return {NoteState::kForeign, {}, {}};
+  return {NoteState::kOwn, std::string(body), {}};
 }
 
 std::string NotePath(RunKind kind) { return DataFilePath(InfoOf(kind).noteName); }
@@ -109,7 +109,10 @@ RunNote ReadRunNote(RunKind kind) {
   if (!NoteStands(path)) return {};
   std::optional<std::string> bytes;
   Succeeds([&] { bytes = ReadWholeFile(path); });
-  return bytes ? Parse(*bytes) : RunNote{NoteState::kDamaged, {}};
+  if (!bytes) return {NoteState::kDamaged, {}, "\xff"};  // which no file of notes holds alone
+  RunNote note = Parse(*bytes);
+  note.bytes = std::move(*bytes);
+  return note;
 }
 
 std::optional<std::string> OwnRunNote(RunKind kind) {
@@ -142,11 +145,10 @@ void EndRun(RunKind kind) {
   SyncDirectoryOf(path);
 }
 
-void TellOfUnusableNote(RunKind kind, NoteState state) {
-  const std::string path = NotePath(kind);
-  if (!gToldOf.insert(path).second) return;
+void TellOfUnusableNote(RunKind kind, const RunNote& note) {
+  if (!gToldOf.insert(NotePath(kind) + '\0' + note.bytes).second) return;
   Alert(AlertIcon::kExclamation,
-        Described(kind, state) +
+        Described(kind, note.state) +
             "Ich lasse sie stehen und ändere ihretwegen nichts.|"_ansi
             "Bitte prüfen Sie die Daten, bevor Sie wieder|"_ansi +
             InfoOf(kind).run + " beginnen.",

@@ -46,7 +46,8 @@ enum class NoteState { kNone, kOwn, kDamaged, kForeign };
 
 struct RunNote {
   NoteState state = NoteState::kNone;
-  std::string body;  // of a note of the client's own only
+  std::string body;   // of a note of the client's own only
+  std::string bytes;  // all that the file holds
 };
 
 RunNote ReadRunNote(RunKind kind);
@@ -71,8 +72,8 @@ void NoteRunStep(RunKind kind, std::string_view body);
 // durable: a run never ends before its changes. Throws when it cannot.
 void EndRun(RunKind kind);
 
-// Tells the user of a note that cannot be used, once a program run for each note.
-void TellOfUnusableNote(RunKind kind, NoteState state);
+// Tells the user of a note that cannot be used, once a program run for each note as it stands.
+void TellOfUnusableNote(RunKind kind, const RunNote& note);
 
 // Before a run of the kind begins: true when no note that cannot be used stands in its way, or when
 // the user says to begin all the same; the note is then kept under a name of its own. Throws when
