@@ -4,6 +4,7 @@
 #include "frame/settings/config.h"
 #include "frame/ui/button_rows.h"
 #include "tests/support/books.h"
+#include "tests/support/run_notes.h"
 
 namespace kob {
 namespace {
@@ -391,6 +392,34 @@ TEST_F(Assets, WhicheverWriteFailsMarksAndBookingsAgreeAndNothingIsBookedTwice) 
       EXPECT_EQ(BytesOf(Stored().at(1)), BytesOf(Asset(6)));
     }
     EXPECT_GT(n, 4 * std::ssize(all));  // the note, the counter, the booking and the mark of each
+  }
+}
+
+// A booking stored and not marked, with a note that cannot be used: marking on its account might
+// mark what was never booked, and booking again would book the VAT twice. So nothing changes, and
+// no booking for an asset begins until the user says so.
+TEST_F(Assets, ANoteThatCannotBeUsedMarksNothingAndNoBookingBeginsOverItUnasked) {
+  const BookingRecord earlier = Booking(1, "01.01.1996", kSales, 100, 15);
+  const std::vector bookings{earlier, Booking(2, "01.03.1996", kGoods, 0, 150, "AfA Nr.5 MwSt")};
+  AssetPostingNote noted{};
+  noted.asset = 0;
+  noted.booking = 1;
+  noted.text = "AfA Nr.5 MwSt";
+  noted.statusMark = kAssetVatBooked;
+  const std::string body = BytesOf(noted);
+  std::vector notes = DamagedRunNotes(body);
+  notes.emplace_back("another client's", ForeignRunNote(body));
+  const auto notePath = clientDir / kAssetNoteFileName;
+  for (const auto& [what, bytes] : notes) {
+    SCOPED_TRACE(what);
+    PutAssets({Asset(5)});
+    PutBookings(bookings);
+    PutHostBytes(notePath, bytes);
+    Edit({Answer("Die Notiz AfABuch.LOG", "OK"), First(), Click(kBookAssetButton), ConfirmBooking(),
+          Answer("Soll ich trotzdem beginnen?", "Nein")});
+    EXPECT_THAT(MarkedTexts(), IsEmpty());
+    EXPECT_EQ(StoredBookings(), Describe(bookings));
+    EXPECT_EQ(HostBytes(notePath), bytes);
   }
 }
 
