@@ -87,8 +87,8 @@ std::string Described(RunKind kind, NoteState state) {
   const std::string which = "Die Notiz " + std::string(info.noteName) + " über "_ansi + info.run +
                             ",|die zuletzt nicht fertig wurde, ";
   return which +
-         (state == NoteState::kForeign ? "gehört zu einem anderen Mandanten."
-                                       : "kann ich nicht vollständig lesen.") +
+         (state == NoteState::kForeign ? "gehört zu einem anderen Mandanten."_ansi
+                                       : "kann ich nicht vollständig lesen."_ansi) +
          "| |" + info.mayMean + "| |";
 }
 

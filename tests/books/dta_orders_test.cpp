@@ -456,7 +456,8 @@ TEST_F(DtaDiskette, ANoteThatCannotBeUsedChangesNothingAndNoRunBeginsOverItUnask
       EXPECT_TRUE(fs::is_directory(run) || HostBytes(run) == bytes);
     };
 
-    const char* told = what == "another client's" ? "anderen Mandanten" : "nicht vollständig lesen";
+    const char* told =
+        what == "another client's" ? "anderen Mandanten" : "nicht vollständig lesen"_ansi;
     Play(FinishInterruptedRuns, {Answer("Die Notiz DTAUS.RUN", "OK")});
     expectUnchanged();
     // Told once; a new run asks.
