@@ -395,6 +395,24 @@ TEST_F(Assets, WhicheverWriteFailsMarksAndBookingsAgreeAndNothingIsBookedTwice) 
   }
 }
 
+TEST_F(Assets, WhatABookingWritesHoldsThroughAPowerCut) {
+  for (const auto& [what, steps] : {
+           std::pair<std::string, std::vector<Step>>{
+               "booking", {First(), Click(kBookAssetButton), ConfirmBooking()}},
+           {"sale", {First(), Click(kSellAssetButton), Alt('b'), ConfirmSale()}},
+       }) {
+    SCOPED_TRACE(what);
+    PutAssets({Asset(5)});
+    PutBookings({});
+    RecordFileOperations(true);
+    Edit(steps);
+    const std::vector<FileEvent> events = RecordedFileOperations();
+    RecordFileOperations(false);
+    EXPECT_THAT(BookedTexts(), testing::Not(IsEmpty()));
+    ExpectPowerCutSafe(events, clientDir / kAssetNoteFileName);
+  }
+}
+
 // A booking stored and not marked, with a note that cannot be used: marking on its account might
 // mark what was never booked, and booking again would book the VAT twice. So nothing changes, and
 // no booking for an asset begins until the user says so.

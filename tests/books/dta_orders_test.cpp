@@ -529,6 +529,16 @@ TEST_F(DtaDiskette, ARunWhoseOrdersWereAllMarkedIsNeverUndoneAndItsFileWaitsForT
   Play(FinishInterruptedRuns, {});
 }
 
+TEST_F(DtaDiskette, WhatARunWritesHoldsThroughAPowerCut) {
+  PutOrders({Order(0, 5, "Eins"), Order(1, 6, "Zwei"), Order(2, 7, "Drei")});
+  RecordFileOperations(true);
+  Run(MenuIndex::kTransferDiskette, {Click(kWrite), Drive("A")});
+  const std::vector<FileEvent> events = RecordedFileOperations();
+  RecordFileOperations(false);
+  EXPECT_EQ(HostBytes(diskette), HostBytes(copy));
+  ExpectPowerCutSafe(events, run, {{clientDir / kDtaBookingFileName, diskette}});
+}
+
 TEST_F(DtaDiskette, ARunThatCouldNotBeUndoneIsUndoneBeforeTheNext) {
   const std::vector orders{Order(0, 5, "Eins"), Order(1, 6, "Zwei"), Order(2, 7, "Drei")};
   PutOrders(orders);

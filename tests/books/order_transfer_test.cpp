@@ -393,6 +393,17 @@ TEST_F(OrderTransfer, AMarkThatCannotBeTakenBackIsGivenUpOnlyWhenTheUserSaysSo) 
   EXPECT_THAT(StoredBookings(), testing::IsEmpty());
 }
 
+TEST_F(OrderTransfer, WhatARunWritesHoldsThroughAPowerCut) {
+  PutSettings("KOBFAKT.CFG", kPricesPlusVat);
+  PutOrders({{{{kFull, 1}}, 1}, {{{kFull, 1}, {kReduced, 1}}, 2}, {{{kFull, 1}}, 1}});
+  RecordFileOperations(true);
+  Transfer({ok, closeList});
+  const std::vector<FileEvent> events = RecordedFileOperations();
+  RecordFileOperations(false);
+  EXPECT_EQ(Marks(), "xxx");
+  ExpectPowerCutSafe(events, note);
+}
+
 // What a note holds before its end line, whose length it gives.
 std::string NoteBody(const std::string& bytes) {
   constexpr size_t kLengthFromEnd = 21, kDigits = 10;
