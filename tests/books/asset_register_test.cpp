@@ -413,6 +413,31 @@ TEST_F(Assets, WhatABookingWritesHoldsThroughAPowerCut) {
   }
 }
 
+TEST_F(Assets, ASettlingThatFailsIsToldAndTheCommandDoesNotGoOn) {
+  PutAssets({Asset(5)});
+  PutBookings({Booking(1, "01.01.1996", kSales, 100, 15),
+               Booking(2, "01.03.1996", kGoods, 0, 150, "AfA Nr.5 MwSt")});
+  AssetPostingNote noted{};
+  noted.asset = 0;
+  noted.booking = 1;
+  noted.text = "AfA Nr.5 MwSt";
+  noted.statusMark = kAssetVatBooked;
+  PutHostBytes(clientDir / kAssetNoteFileName, RunNoteBytes(BytesOf(noted)));
+  bool ran = true;
+  Play(
+      [&] {
+        FailNthWrite(2);  // the first takes the network lock
+        ran = CommandDispatcher(MenuIndex::kAssets);
+      },
+      {Answer("eine AfA-Buchung, die zuletzt nicht fertig wurde", "OK")});
+  FailNthWrite(0);
+  EXPECT_FALSE(ran);
+  EXPECT_THAT(MarkedTexts(), IsEmpty());
+  Edit({ExpectRecord(1)});
+  EXPECT_THAT(MarkedTexts(), ElementsAre("AfA Nr.5 MwSt"));
+  EXPECT_FALSE(std::filesystem::exists(clientDir / kAssetNoteFileName));
+}
+
 // A booking stored and not marked, with a note that cannot be used: marking on its account might
 // mark what was never booked, and booking again would book the VAT twice. So nothing changes, and
 // no booking for an asset begins until the user says so.

@@ -404,6 +404,23 @@ TEST_F(OrderTransfer, WhatARunWritesHoldsThroughAPowerCut) {
   ExpectPowerCutSafe(events, note);
 }
 
+TEST_F(OrderTransfer, ASettlingThatFailsIsToldAndTheCommandDoesNotGoOn) {
+  ASSERT_NO_FATAL_FAILURE(LeaveOneOrderMarkedAndNoted());
+  bool ran = true;
+  Play(
+      [&] {
+        FailNthWrite(2);  // the first takes the network lock
+        ran = CommandDispatcher(MenuIndex::kBookings);
+      },
+      {Answer("eine Übernahme von Aufträgen, die zuletzt nicht fertig wurde"_ansi, "OK")});
+  FailNthWrite(0);
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(Marks(), "x");
+  Play(FromMenu(MenuIndex::kBookings), {ExpectTitle("Buchen [0]"), Press(Key::kEscape)});
+  EXPECT_EQ(Marks(), "-");
+  EXPECT_FALSE(fs::exists(note));
+}
+
 // What a note holds before its end line, whose length it gives.
 std::string NoteBody(const std::string& bytes) {
   constexpr size_t kLengthFromEnd = 21, kDigits = 10;
