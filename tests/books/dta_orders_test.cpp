@@ -7,6 +7,7 @@
 #include "frame/base/numbers.h"
 #include "frame/base/strings.h"
 #include "frame/settings/settings.h"
+#include "frame/store/client_record.h"
 #include "frame/store/run_record.h"
 #include "frame/ui/button_rows.h"
 #include "tests/support/books.h"
@@ -21,6 +22,7 @@ using testing::ElementsAre;
 
 constexpr ControlId kDebitBox = 88;
 constexpr ControlId kWrite = 100, kShow = 101, kVoucher = 102, kClose = 103;
+constexpr ControlId kClientList = 100;
 
 DtaBookingRecord Order(int32_t n, double amount, std::string_view payee, bool debit = false) {
   DtaBookingRecord order = AllBlanks<DtaBookingRecord>();
@@ -527,6 +529,32 @@ TEST_F(DtaDiskette, ARunWhoseOrdersWereAllMarkedIsNeverUndoneAndItsFileWaitsForT
   EXPECT_FALSE(fs::exists(run));
   EXPECT_EQ(HostBytes(copy), file);
   Play(FinishInterruptedRuns, {});
+}
+
+// The program starts in the client it last ended in, so a run cut short in another waits there:
+// until the user switches to that client, whose notes are then settled.
+TEST_F(DtaDiskette, ARunOfAnotherClientIsSettledWhenTheUserSwitchesToIt) {
+  const fs::path other = programDir / "ANDERE";
+  std::vector<ClientRecord> clients = HostRecords<ClientRecord>(programDir / kClientFileName);
+  clients.push_back(clients[0]);
+  clients[1].nummer = 1;
+  clients[1].directory = "C:\\KOB_EA\\ANDERE";
+  PutHostRecords(programDir / kClientFileName, clients);
+  std::vector<DtaBookingRecord> orders;
+  for (int n = 0; n < 3; ++n) orders.push_back(Order(n, n + 1, "Nr. " + std::to_string(n)));
+  const std::string file = ExpectedFile(DtausKind::kTransfers, orders);
+  for (DtaBookingRecord& order : orders) order.flags = kDtaExecuted;
+  PutHostRecords(other / kDtaBookingFileName, orders);
+  PutHostBytes(other / "UE150396.DTA", file);
+  // Written there, so the other client's own.
+  PutHostBytes(other / "DTAUS.RUN", ForeignRunNote(Noted("DISKETTE", {0, 1, 2}, "UE150396.DTA")));
+
+  Play(FinishInterruptedRuns, {});
+  EXPECT_FALSE(fs::exists(diskette));
+  Play(FromMenu(MenuIndex::kClients), {Choose(kClientList, 1), Alt('w'),
+                                       Answer("vollständig beim Mandanten"_ansi, "Laufwerk A:")});
+  EXPECT_EQ(HostBytes(diskette), file);
+  EXPECT_FALSE(fs::exists(other / "DTAUS.RUN"));
 }
 
 TEST_F(DtaDiskette, WhatARunWritesHoldsThroughAPowerCut) {
