@@ -155,6 +155,19 @@ class OrderTransfer : public BooksTest {
     extras[0].flags.Set(kTransferredFlag);
     PutHostRecords(sister / "ORDHD2.KDT", extras);
   }
+  // Two orders, the first booked and marked and the run's note left, as a run cut short after it
+  // leaves them, and what else `holds`.
+  void CutShortAfterTheFirstOfTwo(const std::function<bool()>& holds = [] { return true; }) {
+    PutSettings("KOBFAKT.CFG", kPricesPlusVat);
+    for (int n = 1; !fs::exists(note) || Marks() != "x-" || !holds(); ++n) {
+      ASSERT_LT(n, 30) << "no write leaves the first order booked and the run open";
+      PutOrders({{{{kFull, 1}}, 1}, {{{kFull, 1}}, 1}});
+      PutBookings({});
+      fs::remove(note);
+      TransferFailingWrite(n);
+      FailNthWrite(0);
+    }
+  }
   static void ExpectOwnSettings() {
     EXPECT_EQ(gVatRates[0], "15");
     EXPECT_EQ(gSettingsBytes[kVatMode], kPricesIncludeVat);
@@ -346,15 +359,7 @@ TEST_F(OrderTransfer, WhicheverWriteFailsAnOrderIsBookedAndMarkedOrNeither) {
 // A run cut short right after an order was booked leaves its note. Whatever the user changes
 // before the next transfer, the order stays booked once.
 TEST_F(OrderTransfer, AnOrderBookedBeforeTheRunWasCutShortStaysBookedOnceWhenItsBookingIsChanged) {
-  PutSettings("KOBFAKT.CFG", kPricesPlusVat);
-  for (int n = 1; !fs::exists(note) || Marks() != "x-"; ++n) {
-    ASSERT_LT(n, 30) << "no write leaves the first order booked and the run open";
-    PutOrders({{{{kFull, 1}}, 1}, {{{kFull, 1}}, 1}});
-    PutBookings({});
-    fs::remove(note);
-    TransferFailingWrite(n);
-    FailNthWrite(0);
-  }
+  ASSERT_NO_FATAL_FAILURE(CutShortAfterTheFirstOfTwo());
   ASSERT_EQ(StoredBookings().size(), 1);
   Play(FromMenu(MenuIndex::kBookings),
        {ExpectTitle("Buchen [1]"), Press(Key::kF2), Type("\n\n\nkorrigiert"), Alt('b'),
@@ -431,19 +436,12 @@ std::string NoteBody(const std::string& bytes) {
 // sister product's files are another disk's, or the mark was written later: the order is marked,
 // not booked again.
 TEST_F(OrderTransfer, AnOrderWhoseBookingsAllStandIsMarkedWhenItsMarkWasLost) {
-  PutSettings("KOBFAKT.CFG", kPricesPlusVat);
-  const auto notedOrder = [this] {
+  // The note names the order of its record number 0.
+  const auto notingTheFirst = [this] {
     const std::string bytes = HostBytes(note);
-    return bytes.size() < 12 ? -1 : *reinterpret_cast<const int32_t*>(bytes.data() + 8);
+    return bytes.size() >= 12 && *reinterpret_cast<const int32_t*>(bytes.data() + 8) == 0;
   };
-  for (int n = 1; !fs::exists(note) || Marks() != "x-" || notedOrder() != 0; ++n) {
-    ASSERT_LT(n, 30) << "no write leaves the first order booked and noted";
-    PutOrders({{{{kFull, 1}}, 1}, {{{kFull, 1}}, 1}});
-    PutBookings({});
-    fs::remove(note);
-    TransferFailingWrite(n);
-    FailNthWrite(0);
-  }
+  ASSERT_NO_FATAL_FAILURE(CutShortAfterTheFirstOfTwo(notingTheFirst));
   ASSERT_EQ(StoredBookings().size(), 1);
   auto extras = HostRecords<OrderExtraRecord>(sister / "ORDHD2.KDT");
   extras[0].flags.Set(kTransferredFlag, false);
