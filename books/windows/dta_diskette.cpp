@@ -122,29 +122,30 @@ void SetWriterState(std::string_view name, const DtausTotals& totals) {
   gDtausSumBankCodes = static_cast<double>(totals.bankCodes);
 }
 
+enum class Settled { kDone, kWaits, kFailed };
+
 // A run cut short while it marked is undone. One whose orders were all marked is never undone:
 // when the user may be asked, its file is offered for the diskette until the user writes it or
-// plainly declines. Answers whether no run is left unended, which a new one would hide.
-bool SettleUnendedRun(bool mayAsk) {
+// plainly declines. A run that is not done would be hidden by a new one.
+Settled SettleUnendedRun(bool mayAsk) {
   std::optional<DtausRun> run = UnendedDtausRun();
-  if (!run) return ReadRunNote(RunKind::kDiskette).state != NoteState::kOwn;
+  if (!run) {
+    return ReadRunNote(RunKind::kDiskette).state == NoteState::kOwn ? Settled::kWaits
+                                                                    : Settled::kDone;
+  }
   const std::string unfinished =
       "Die DTA-Diskette " + run->copy + " wurde zuletzt nicht fertig.| |";
-  if (run->step == DtausStep::kMarking && IsWhole(*run)) {
-    SyncFiles();
-    run->step = DtausStep::kDiskette;
-    NoteDtausRun(*run);
-  }
+  if (run->step == DtausStep::kMarking && IsWhole(*run)) NoteMarksOnTheDisk(*run);
   if (run->step == DtausStep::kMarking) {
-    if (!UndoDtausRun(*run)) return false;
+    if (!UndoDtausRun(*run)) return Settled::kFailed;
     Alert(AlertIcon::kInformation,
           unfinished +
               "Ich habe die Datei gelöscht; ihre Aufträge sind wieder|"_ansi
               "offen und gehen mit der nächsten Diskette."_ansi,
           1, "&OK");
-    return true;
+    return Settled::kDone;
   }
-  if (!mayAsk) return false;
+  if (!mayAsk) return Settled::kWaits;
   const bool written =
       WriteDisketteAgain(run->copy, unfinished +
                                         "Die Datei ist vollständig beim Mandanten, und ihre|"_ansi
@@ -154,9 +155,9 @@ bool SettleUnendedRun(bool mayAsk) {
                                            " ist vielleicht noch nicht auf der Diskette.| |"
                                            "Soll ich sie Ihnen später noch einmal anbieten?"_ansi,
                                        1, " &Ja | &Nein ") == 1;
-  if (later) return false;
+  if (later) return Settled::kWaits;
   EndDtausRun();
-  return true;
+  return Settled::kDone;
 }
 
 // Answers the name of the file written. The file is whole before the first order is marked, and the
@@ -164,7 +165,9 @@ bool SettleUnendedRun(bool mayAsk) {
 // marked, since the client's copy holds everything. The sums stay those of the last file written,
 // for its voucher.
 std::optional<std::string> DtausWriter(DtausKind kind, std::span<const int32_t> selected) {
-  if (!SettleUnendedRun(true) || !MayBeginRun(RunKind::kDiskette)) return std::nullopt;
+  if (SettleUnendedRun(true) != Settled::kDone || !MayBeginRun(RunKind::kDiskette)) {
+    return std::nullopt;
+  }
   const Date today = Today();
   const std::optional<Batch> batch = CheckedOrders(kind, selected);
   if (!batch) return std::nullopt;
@@ -185,11 +188,7 @@ std::optional<std::string> DtausWriter(DtausKind kind, std::span<const int32_t> 
     UndoDtausRun(run);
     return std::nullopt;
   }
-  // The marks reach the disk before the diskette, so that no power cut can leave the file at the
-  // bank and its orders open.
-  SyncFiles();
-  run.step = DtausStep::kDiskette;
-  NoteDtausRun(run);
+  NoteMarksOnTheDisk(run);
   SetWriterState(*name, file.totals);
   CopyToDiskette(*name, *diskette);
   EndDtausRun();
@@ -240,7 +239,8 @@ void SettleDtausRun(bool mayAsk) {
   if (ReadRunNote(RunKind::kDiskette).state != NoteState::kOwn) return;
   const bool wasOpen = IsOpen(kDtaBookingFile.channel);
   if (!wasOpen) OpenDtaBookingFile();
-  SettleUnendedRun(mayAsk);
+  // The user has been told why not.
+  if (SettleUnendedRun(mayAsk) == Settled::kFailed) throw RunTimeError(LastError());
   if (!wasOpen) CloseFile(kDtaBookingFile.channel);
 }
 

@@ -83,6 +83,12 @@ void NoteDtausRun(const DtausRun& run) {
   NoteRun(RunKind::kDiskette, text);
 }
 
+void NoteMarksOnTheDisk(DtausRun& run) {
+  SyncFiles();
+  run.step = DtausStep::kDiskette;
+  NoteDtausRun(run);
+}
+
 std::optional<DtausRun> UnendedDtausRun() {
   const std::optional<std::string> text = OwnRunNote(RunKind::kDiskette);
   if (!text) return std::nullopt;

@@ -23,6 +23,9 @@ struct DtausRun {
 };
 
 void NoteDtausRun(const DtausRun& run);
+// Puts the marks on the disk, then notes that only the diskette is left: no power cut can leave the
+// file at the bank and its orders open.
+void NoteMarksOnTheDisk(DtausRun& run);
 // The run that the client's own whole note describes.
 std::optional<DtausRun> UnendedDtausRun();
 void EndDtausRun();

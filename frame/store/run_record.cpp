@@ -15,7 +15,6 @@
 #include "platform/paths.h"
 
 namespace kob {
-
 namespace {
 
 constexpr Channel kRunChannel{31};
@@ -109,7 +108,8 @@ RunNote ReadRunNote(RunKind kind) {
   if (!NoteStands(path)) return {};
   std::optional<std::string> bytes;
   Succeeds([&] { bytes = ReadWholeFile(path); });
-  if (!bytes) return {NoteState::kDamaged, {}, "\xff"};  // which no file of notes holds alone
+  // Told of once, however it reads.
+  if (!bytes) return {NoteState::kDamaged, {}, "\xff"};
   RunNote note = Parse(*bytes);
   note.bytes = std::move(*bytes);
   return note;

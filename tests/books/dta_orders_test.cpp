@@ -488,6 +488,27 @@ TEST_F(DtaDiskette, UndoingARunOpensNoOrderOfAnotherFileAndDeletesOnlyItsOwn) {
   EXPECT_FALSE(fs::exists(run));
 }
 
+TEST_F(DtaDiskette, AnUndoThatFailsIsToldAndTheCommandDoesNotGoOn) {
+  PutTwoRuns();
+  PutHostBytes(run, RunNoteBytes(Noted("MARKIEREN", {10, 11, 12, 13, 14, 15, 16, 17, 18, 19})));
+  bool ran = true;
+  Play(
+      [&] {
+        FailNthWrite(2);  // the first takes the network lock
+        ran = CommandDispatcher(MenuIndex::kDtaBookings);
+      },
+      {Answer("nicht speichern", "Abbruch"),
+       Answer("eine DTA-Diskette, die zuletzt nicht fertig wurde", "OK")});
+  FailNthWrite(0);
+  EXPECT_FALSE(ran);
+  EXPECT_TRUE(fs::exists(run));
+  Play(FinishInterruptedRuns, {Answer("UE150396.DTB wurde zuletzt nicht fertig", "OK")});
+  std::vector<int> flags(20, 0);
+  std::fill_n(flags.begin(), 10, kDtaExecuted);
+  EXPECT_EQ(Flags(), flags);
+  EXPECT_FALSE(fs::exists(second));
+}
+
 // Once every order of a run is marked, its file may be at the bank: the run is never undone, also
 // when the user opens one of its orders again meanwhile, and its file is offered until the user
 // writes it or plainly declines.
