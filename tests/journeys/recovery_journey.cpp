@@ -1,5 +1,7 @@
 // What the built program does at its start with the note of a diskette run that a killed program,
 // a damaged disk or another client left behind.
+#include "books/records/asset_record.h"
+#include "books/records/booking_record.h"
 #include "books/records/dta_records.h"
 #include "books/rules/dtaus.h"
 #include "frame/base/restore.h"
@@ -7,6 +9,7 @@
 #include "frame/store/client_record.h"
 #include "frame/store/run_record.h"
 #include "tests/support/desktop.h"
+#include "tests/support/run_notes.h"
 
 namespace kob {
 namespace {
@@ -50,6 +53,14 @@ class Recovery : public Journey {
       flags.push_back(order.flags);
     }
     return flags;
+  }
+
+  // Enter on the alert in front, once it is gone.
+  static void AnswerAlert() {
+    AwaitTitle("KOB-E/A\n");
+    const std::string alert = Output({"xdotool", "getactivewindow"});
+    Keys("Return");
+    Await("the alert gone", [&] { return Output({"xdotool", "getactivewindow"}) != alert; });
   }
 
   std::vector<DtaBookingRecord> orders;
@@ -117,6 +128,45 @@ TEST_F(Recovery, AFileWhoseOrdersWereAllMarkedIsOfferedUntilItIsWritten) {
   EXPECT_FALSE(std::filesystem::exists(note));
   EXPECT_EQ(Flags(), flags);
   EXPECT_EQ(HostBytes(copy), sent);
+}
+
+// A note of each kind that cannot be used: each is told of at the start, one after the other, and
+// none changes anything.
+TEST_F(Recovery, NotesOfEveryKindThatCannotBeUsedAreToldOfAndKept) {
+  Quit(*StartWithDefaultClient());
+  PutSentFile();
+  const std::string diskette = name + "\r\n0\r\n1\r\n";  // without its end line
+  PutHostBytes(note, diskette);
+  const std::string transfer = OwnNote(std::string(600, 'x')).substr(0, 400);  // cut
+  PutHostBytes(clientDir / "UEBERNAH.RUN", transfer);
+  // Another client's booking of its asset's VAT, which the asset of this client must not mark.
+  BlankAssetRecord();
+  gAssetRec.nummer = 5;
+  gAssetRec.bezeichnung = "Drucker";
+  PutHostRecords(clientDir / kAssetFileName, std::vector{gAssetRec});
+  BookingRecord booking = AllBlanks<BookingRecord>();
+  booking.nummer = 1;
+  booking.buchungstext = "AfA Nr.5 MwSt";
+  PutHostRecords(clientDir / kBookingFileName, std::vector{booking});
+  AssetPostingNote noted{};
+  noted.text = "AfA Nr.5 MwSt";
+  noted.statusMark = kAssetVatBooked;
+  const std::string asset = ForeignRunNote(BytesOf(noted));
+  PutHostBytes(clientDir / kAssetNoteFileName, asset);
+  const std::vector<int> flags = Flags();
+
+  auto program = StartProgram();
+  for (int alert = 0; alert < 3; ++alert) AnswerAlert();
+  AwaitMainWindow();
+  Quit(*program);
+
+  EXPECT_EQ(HostBytes(note), diskette);
+  EXPECT_EQ(HostBytes(clientDir / "UEBERNAH.RUN"), transfer);
+  EXPECT_EQ(HostBytes(clientDir / kAssetNoteFileName), asset);
+  EXPECT_EQ(Flags(), flags);
+  EXPECT_EQ(HostBytes(copy), sent);
+  EXPECT_EQ(HostRecords<AssetRecord>(clientDir / kAssetFileName).at(0).status, 0);
+  EXPECT_EQ(HostRecords<BookingRecord>(clientDir / kBookingFileName).size(), 1u);
 }
 
 }  // namespace
