@@ -156,10 +156,10 @@ class OrderTransfer : public BooksTest {
     PutHostRecords(sister / "ORDHD2.KDT", extras);
   }
   // Two orders, the first booked and marked and the run's note left, as a run cut short after it
-  // leaves them, and what else `holds`.
-  void CutShortAfterTheFirstOfTwo(const std::function<bool()>& holds = [] { return true; }) {
+  // leaves them.
+  void CutShortAfterTheFirstOfTwo() {
     PutSettings("KOBFAKT.CFG", kPricesPlusVat);
-    for (int n = 1; !fs::exists(note) || Marks() != "x-" || !holds(); ++n) {
+    for (int n = 1; !fs::exists(note) || Marks() != "x-"; ++n) {
       ASSERT_LT(n, 30) << "no write leaves the first order booked and the run open";
       PutOrders({{{{kFull, 1}}, 1}, {{{kFull, 1}}, 1}});
       PutBookings({});
@@ -400,12 +400,15 @@ TEST_F(OrderTransfer, AMarkThatCannotBeTakenBackIsGivenUpOnlyWhenTheUserSaysSo) 
 
 TEST_F(OrderTransfer, WhatARunWritesHoldsThroughAPowerCut) {
   PutSettings("KOBFAKT.CFG", kPricesPlusVat);
-  PutOrders({{{{kFull, 1}}, 1}, {{{kFull, 1}, {kReduced, 1}}, 2}, {{{kFull, 1}}, 1}});
+  // More than a run books in one step.
+  std::vector<Order> orders(70, {{{kFull, 1}}, 1});
+  orders[1] = {{{kFull, 1}, {kReduced, 1}}, 2};
+  PutOrders(orders);
   RecordFileOperations(true);
   Transfer({ok, closeList});
   const std::vector<FileEvent> events = RecordedFileOperations();
   RecordFileOperations(false);
-  EXPECT_EQ(Marks(), "xxx");
+  EXPECT_EQ(Marks(), std::string(70, 'x'));
   ExpectPowerCutSafe(events, note);
 }
 
@@ -432,16 +435,11 @@ std::string NoteBody(const std::string& bytes) {
   return bytes.substr(0, std::stoul(bytes.substr(bytes.size() - kLengthFromEnd, kDigits)));
 }
 
-// A power cut may leave the bookings of the order noted last on the disk and its mark not, for the
-// sister product's files are another disk's, or the mark was written later: the order is marked,
-// not booked again.
+// A power cut may leave the bookings of an order of the step noted last on the disk and its mark
+// not, for the sister product's files are another disk's, or the mark was written later: the order
+// is marked, not booked again.
 TEST_F(OrderTransfer, AnOrderWhoseBookingsAllStandIsMarkedWhenItsMarkWasLost) {
-  // The note names the order of its record number 0.
-  const auto notingTheFirst = [this] {
-    const std::string bytes = HostBytes(note);
-    return bytes.size() >= 12 && *reinterpret_cast<const int32_t*>(bytes.data() + 8) == 0;
-  };
-  ASSERT_NO_FATAL_FAILURE(CutShortAfterTheFirstOfTwo(notingTheFirst));
+  ASSERT_NO_FATAL_FAILURE(CutShortAfterTheFirstOfTwo());
   ASSERT_EQ(StoredBookings().size(), 1);
   auto extras = HostRecords<OrderExtraRecord>(sister / "ORDHD2.KDT");
   extras[0].flags.Set(kTransferredFlag, false);
