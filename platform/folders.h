@@ -27,6 +27,10 @@ std::vector<DirectoryEntry> ListDirectory(std::string_view path);
 void CreateDirectory(std::string_view path);
 void RemoveDirectory(std::string_view path);  // an empty one
 void DeleteFile(std::string_view path);       // a missing file is no error
+// Renames a file or a directory within its drive, durably; an existing target is replaced.
+void RenameFile(std::string_view from, std::string_view to);
+// Makes the creations and removals in the directory of `path` durable.
+void SyncDirectoryOf(std::string_view path);
 void MakeExecutable(std::string_view path);
 
 }  // namespace kob
