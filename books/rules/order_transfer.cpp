@@ -210,12 +210,22 @@ size_t BookStep(SisterProduct product, std::span<DueOrder> step) {
   const double nextNumber = gNextBookingNumber;
   const int32_t first = CountBookingRecords();
   std::vector<double> numbersBefore;
+  // A counter that runs out within the step leaves the orders before it to be booked.
+  bool usedUp = false;
   const bool noted = SavedOrTold([&] {
-    for (DueOrder& due : step) {
-      numbersBefore.push_back(gNextBookingNumber);
-      for (BookingRecord& booking : due.bookings) {
-        booking.nummer = ClaimNumber(gNextBookingNumber, NewRecordMark());
+    try {
+      for (DueOrder& due : step) {
+        numbersBefore.push_back(gNextBookingNumber);
+        for (BookingRecord& booking : due.bookings) {
+          booking.nummer = ClaimNumber(gNextBookingNumber, NewRecordMark());
+        }
       }
+    } catch (const NumbersUsedUp&) {
+      usedUp = true;
+      gNextBookingNumber = numbersBefore.back();
+      numbersBefore.pop_back();
+      step = step.first(numbersBefore.size());
+      if (step.empty()) throw;
     }
     SaveMovedCounters();
     // The marks and the bookings of the step before are on the disk before the note moves on
@@ -232,10 +242,12 @@ size_t BookStep(SisterProduct product, std::span<DueOrder> step) {
     DueOrder& due = step[booked];
     if (!BookOrder(due, at, numbersBefore[booked])) {
       Tell(Message::kNotSaved);
-      break;
+      return booked;
     }
     at += static_cast<int32_t>(due.bookings.size());
   }
+  // The caller's step holds the order that got no number, so it goes no further.
+  if (usedUp) Tell(Message::kNumbersUsedUp);
   return booked;
 }
 
