@@ -2,10 +2,12 @@
 
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTreeView>
 
 #include "platform/error.h"
+#include "platform/host/host.h"
 #include "platform/paths.h"
 #include "platform/qt/toolkit.h"
 
@@ -30,8 +32,34 @@ void Propose(QFileDialog& dialog, std::string_view name) {
   });
 }
 
+// Takes only a name that the program can write down, so that it means this file and no other.
+class FileDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  void accept() override {
+    const QStringList files = selectedFiles();
+    if (!files.isEmpty() && !QFileInfo(files.front()).isDir()) {
+      const char32_t letter =
+          UnnamableLetter(QFileInfo(files.front()).filesystemAbsoluteFilePath());
+      if (letter != 0) return Refuse(QFileInfo(files.front()).fileName(), letter);
+    }
+    QFileDialog::accept();
+  }
+
+ private:
+  void Refuse(const QString& name, char32_t letter) {
+    const QString shown = QString::fromUcs4(&letter, 1);
+    QMessageBox::warning(this, windowTitle(),
+                         QString::fromUtf8("%1\nDas Zeichen „%2“ kann KOB-E/A in keinem Dateinamen "
+                                           "schreiben.\nBitte wählen Sie einen anderen Namen.")
+                             .arg(name, shown));
+  }
+};
+
 std::string RunFileDialog(const FileRequest& request, QFileDialog::AcceptMode mode) {
-  QFileDialog dialog(TopWidget(), ToQt(request.title));
+  FileDialog dialog(TopWidget(), ToQt(request.title));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                      : QFileDialog::AnyFile);
@@ -53,6 +81,7 @@ std::string RunFileDialog(const FileRequest& request, QFileDialog::AcceptMode mo
   if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
   const QFileInfo chosen(dialog.selectedFiles().front());
   QDir::setCurrent(chosen.absolutePath());
+  ConfirmChosenPath(chosen.filesystemAbsoluteFilePath());
   return ProgramPath(chosen.filesystemAbsoluteFilePath());
 }
 
