@@ -129,7 +129,9 @@ TEST_F(FileChoice, AKilledExportLeavesTheFileThatItWouldReplace) {
   Write(target.string() + '\n');
   AwaitSecondWindow("Exportdatei");
   Keys("alt+j");
-  AwaitClosely("the export under way", [&] { return !drafts().empty(); });
+  // Written in place, the file would change at once.
+  AwaitClosely("the export under way",
+               [&] { return !drafts().empty() || HostBytes(target) != theirs[0].second; });
   program->Signal(SIGKILL);
   program->AwaitExit();
   EXPECT_THAT(drafts(), testing::Not(testing::IsEmpty()));

@@ -53,7 +53,7 @@ TEST_F(ProgramFolder, InstallingAgainWritesThroughNoLink) {
   fs::remove(installed / "KOB_EA.HLP");
   fs::create_symlink(theirs, installed / "KOB_EA.HLP");
   Install("");
-  EXPECT_EQ(HostBytes(theirs), help);
+  EXPECT_TRUE(HostBytes(theirs) == help);
   EXPECT_FALSE(fs::is_symlink(installed / "KOB_EA.HLP"));
   EXPECT_TRUE(HostBytes(installed / "KOB_EA.HLP") == HostBytes(shipped / "KOB_EA.HLP"));
 }
