@@ -39,21 +39,22 @@ class FileDialog : public QFileDialog {
 
   void accept() override {
     const QStringList files = selectedFiles();
-    if (!files.isEmpty() && !QFileInfo(files.front()).isDir()) {
-      const char32_t letter =
-          UnnamableLetter(QFileInfo(files.front()).filesystemAbsoluteFilePath());
-      if (letter != 0) return Refuse(QFileInfo(files.front()).fileName(), letter);
+    if (!files.isEmpty()) {
+      const QFileInfo file(files.front());
+      const char32_t letter = file.isDir() ? 0 : UnnamableLetter(file.filesystemAbsoluteFilePath());
+      if (letter != 0) return Refuse(file.absoluteFilePath(), letter);
     }
     QFileDialog::accept();
   }
 
  private:
-  void Refuse(const QString& name, char32_t letter) {
+  void Refuse(const QString& path, char32_t letter) {
     const QString shown = QString::fromUcs4(&letter, 1);
-    QMessageBox::warning(this, windowTitle(),
-                         QString::fromUtf8("%1\nDas Zeichen „%2“ kann KOB-E/A in keinem Dateinamen "
-                                           "schreiben.\nBitte wählen Sie einen anderen Namen.")
-                             .arg(name, shown));
+    QMessageBox::warning(
+        this, windowTitle(),
+        QString::fromUtf8("%1\nKOB-E/A kann keinen Dateinamen mit dem Zeichen „%2“ "
+                          "verwenden.\nBitte wählen Sie einen anderen Namen.")
+            .arg(path, shown));
   }
 };
 
