@@ -23,12 +23,30 @@ class FileChoice : public Journey {
     }
   }
 
+  std::unique_ptr<Process> StartAtTheChart() const {
+    auto program = StartProgram();
+    AwaitMainWindow();
+    Keys("alt+l k");
+    AwaitTitle("Kontenliste");
+    return program;
+  }
+
   // From the chart's list to the file dialog of an export as MS-Word text.
   static void OpenExport() {
     Keys("alt+a e");
     AwaitTitle("Tabellenausgabe");
     Keys("Return");
     AwaitTitle("Exportdatei");
+  }
+
+  // An export of the chart into `target`, which is there, with the user's consent to replace it.
+  std::unique_ptr<Process> StartExportOver(const fs::path& target) const {
+    auto program = StartAtTheChart();
+    OpenExport();
+    Write(target.string() + '\n');
+    AwaitSecondWindow("Exportdatei");
+    Keys("alt+j");
+    return program;
   }
 
   // The toolkit's message stands over the file dialog under the same title.
@@ -50,10 +68,7 @@ class FileChoice : public Journey {
 
 TEST_F(FileChoice, AnExportGoesToTheNameTypedOrToNoFile) {
   Quit(*StartWithDefaultClient());
-  const auto program = StartProgram();
-  AwaitMainWindow();
-  Keys("alt+l k");
-  AwaitTitle("Kontenliste");
+  const auto program = StartAtTheChart();
   OpenExport();
   Write((folder / "Konten.TXT").string() + '\n');
   AwaitTitle("Kontenliste");
@@ -121,14 +136,7 @@ TEST_F(FileChoice, AKilledExportLeavesTheFileThatItWouldReplace) {
     return found;
   };
 
-  auto program = StartProgram();
-  AwaitMainWindow();
-  Keys("alt+l k");
-  AwaitTitle("Kontenliste");
-  OpenExport();
-  Write(target.string() + '\n');
-  AwaitSecondWindow("Exportdatei");
-  Keys("alt+j");
+  auto program = StartExportOver(target);
   // Written in place, the file would change at once.
   AwaitClosely("the export under way",
                [&] { return !drafts().empty() || HostBytes(target) != theirs[0].second; });
@@ -138,14 +146,7 @@ TEST_F(FileChoice, AKilledExportLeavesTheFileThatItWouldReplace) {
   ExpectTheirsKept();
 
   // The next export over it leaves no draft behind.
-  program = StartProgram();
-  AwaitMainWindow();
-  Keys("alt+l k");
-  AwaitTitle("Kontenliste");
-  OpenExport();
-  Write(target.string() + '\n');
-  AwaitSecondWindow("Exportdatei");
-  Keys("alt+j");
+  program = StartExportOver(target);
   AwaitTitle("Kontenliste");
   Keys("Escape");
   Quit(*program);
