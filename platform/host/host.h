@@ -12,7 +12,7 @@ namespace kob {
 // Like HostPath, for something about to be created: makes the default folder of drive A: or B:.
 std::filesystem::path HostPathForWriting(std::string_view path);
 
-// A file dialog's answer: until the next one, the program's name for it (as ANSI or OEM text)
+// A file dialog's answer: for the rest of the run, the program's name for it (as ANSI or OEM text)
 // leads to exactly this place, however alike the names of its neighbours are.
 void ConfirmChosenPath(const std::filesystem::path& host);
 
