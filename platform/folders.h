@@ -11,6 +11,9 @@ namespace kob {
 bool FileExists(std::string_view path);
 bool DirectoryExists(std::string_view path);
 bool IsLink(std::string_view path);
+// Whether the directory holds an ordinary file, not a link, by exactly this name: letter for letter
+// and in the same case, where other lookups take a look-alike.
+bool HoldsFileNamed(std::string_view directory, std::string_view name);
 
 enum class EntryKind { kFile, kDirectory };
 

@@ -162,7 +162,8 @@ void WriteExport(std::string_view formFile, std::string_view path) {
   const Window progress = ProgressWindow();
   const Hourglass hourglass;
   const std::optional<PrintList> list = ReadPrintList();
-  OpenFile(kExportChannel, path, OpenMode::kOutput);
+  // A user's file that the export replaces stays until the new one is whole.
+  OpenFile(kExportChannel, path, OpenMode::kReplace);
   gAbortFlag = false;
   FormInterpreter(OutputMode::kExport, *form, list, [](std::string_view pass) {
     WriteBytes(kExportChannel, pass);
@@ -193,7 +194,7 @@ Then Export(ListKind kind, std::string_view layout, Output& output) {
                                            .filters = {filter, {"alle Dateien", "*.*"}},
                                            .defaultExtension = format ? format->extension : "TXT"});
   if (!path.empty() && !Succeeds([&] { WriteExport(gPrintFormFile, path); })) {
-    CloseFile(kExportChannel);
+    DropFile(kExportChannel);
     Tell(Message::kNotSaved);
   }
   return Then::kClose;

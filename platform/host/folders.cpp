@@ -37,6 +37,16 @@ bool IsLink(std::string_view path) {
   return fs::is_symlink(HostPath(path), ignored);
 }
 
+bool HoldsFileNamed(std::string_view directory, std::string_view name) {
+  bool holds = false;
+  std::error_code ignored;
+  Succeeds([&] {
+    const fs::path file = HostPath(directory) / AnsiToUtf8(name);
+    holds = fs::symlink_status(file, ignored).type() == fs::file_type::regular;
+  });
+  return holds;
+}
+
 std::vector<DirectoryEntry> ListDirectory(std::string_view path) {
   std::vector<DirectoryEntry> entries;
   if (!DirectoryExists(path)) return entries;

@@ -95,12 +95,13 @@ HostFile::~HostFile() {
   if (!draft_.empty()) unlink(draft_.c_str());
 }
 
-HostFile HostFile::Beside(const fs::path& target) {
+HostFile HostFile::Beside(const fs::path& target, AtLink atLink) {
   std::error_code missing;
-  const fs::path linked = fs::canonical(target, missing);
+  const bool replacesLink = atLink == AtLink::kReplace && fs::is_symlink(target, missing);
+  const fs::path linked = replacesLink ? target : fs::canonical(target, missing);
   const fs::path& place = missing ? target : linked;
   // Renaming would get round the write protection of the file itself.
-  if (!missing && access(place.c_str(), W_OK) != 0) ThrowSystemError(errno);
+  if (!missing && !replacesLink && access(place.c_str(), W_OK) != 0) ThrowSystemError(errno);
 
   const std::string prefix = DraftPrefix(place);
   RemoveDeadDrafts(place.parent_path(), prefix);
@@ -108,7 +109,8 @@ HostFile HostFile::Beside(const fs::path& target) {
   HostFile file(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
   file.draft_ = draft;
   file.target_ = place;
-  if (struct stat old; stat(place.c_str(), &old) == 0) fchmod(file.descriptor_, old.st_mode & 0777);
+  struct stat old;
+  if (!replacesLink && stat(place.c_str(), &old) == 0) fchmod(file.descriptor_, old.st_mode & 0777);
   return file;
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/files.h"
 #include "platform/testing.h"
 
 namespace kob {
@@ -25,7 +26,7 @@ class HostFile {
   ~HostFile();
 
   // A new file that takes the place of `target` on Commit, and vanishes without.
-  static HostFile Beside(const std::filesystem::path& target);
+  static HostFile Beside(const std::filesystem::path& target, AtLink atLink = AtLink::kFollow);
   void Commit();
 
   int64_t Length() const;

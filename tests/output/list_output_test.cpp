@@ -161,6 +161,30 @@ TEST_F(ListOutput, ReportsAnExportThatCannotBeWritten) {
   FailNthWrite(0);
 }
 
+// The export goes to the very file confirmed in the dialog, and asks about that one alone. A file
+// that it replaces stays as it was until the new one is whole.
+TEST_F(ListOutput, WritesTheFileConfirmedAndKeepsTheOldOneUntilTheNewIsWhole) {
+  PutTexts(10000);
+  const fs::path theirs = home / "konten.txt", ours = home / "Konten.TXT";
+  const std::string users = "Konten des Nutzers";
+  PutHostBytes(theirs, users);
+  const Step chooseOurs = Type(ours.string() + '\n');
+  Run(kExportItem, {Click("OK"), chooseOurs});
+  EXPECT_EQ(HostBytes(theirs), users);
+  const std::string exported = HostBytes(ours);
+  EXPECT_TRUE(exported.ends_with(Row(10000) + "\n\r\n")) << exported.substr(0, 100);
+
+  PutHostBytes(ours, users);
+  Run(kExportItem, {Click("OK"), chooseOurs, ExpectText("Konten.TXT"), Click("Nein"), Type("\n"),
+                    [] { FailNthWrite(2); }, Click("Ja"), Answer("nicht speichern", "Abbruch")});
+  FailNthWrite(0);
+  EXPECT_EQ(HostBytes(ours), users);
+  Run(kExportItem, {Click("OK"), chooseOurs, Click("Ja")});
+  EXPECT_EQ(HostBytes(ours), exported);
+  EXPECT_EQ(HostBytes(theirs), users);
+  EXPECT_THAT(FilesBelow(home), testing::Each(testing::Not(testing::HasSubstr("Konten.TXT."))));
+}
+
 TEST_F(ListOutput, TheDesignerChangesTheListsColumns) {
   PutTexts(3);
   std::vector<Step> steps = {

@@ -122,6 +122,17 @@ TEST_F(Windows, TheFileChooserAnswersOemTextOrNothing) {
   Play([] { EXPECT_EQ(ChooseFormFile("C:\\Formulare\\Alt.FOR"), ""); }, {Press(Key::kEscape)});
 }
 
+// The OEM text of "Œ" is "_", and the answer must not lead to the user's file of that name.
+TEST_F(Windows, TheFileChoosersAnswerLeadsToTheFileChosen) {
+  PutHostBytes(home / "Formulare/_uvre.FOR", "fremd");
+  PutHostBytes(home / u8"Formulare/Œuvre.FOR", "Auswahl");
+  std::string chosen;
+  Play([&] { chosen = ChooseFormFile(""); }, {Type(home.native() + "/Formulare/Œuvre.FOR\n"_ansi)});
+  EXPECT_EQ(chosen, "C:\\Formulare\\_uvre.FOR");
+  EXPECT_EQ(ReadWholeFile(chosen), "Auswahl");
+  EXPECT_EQ(ReadWholeFile(ReadablePath(chosen)), "Auswahl");
+}
+
 TEST_F(Windows, HelpShowsTheTopicOfAKeywordOrSaysThatItCannot) {
   PutHostBytes(programDir / "KOB_EA.HLP", AnsiToUtf8("@Inhalt\nAlles\n@Währung\n# Geld\n"_ansi));
   HelpTopic("Währung"_ansi);
