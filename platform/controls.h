@@ -96,6 +96,9 @@ void SetControlFont(ControlId id, const Font& font);
 void SetButtonPictures(ControlId id, const Bitmap& plain, const Bitmap& selected);
 void EnableControl(ControlId id, bool enabled);
 void FocusControl(ControlId id);
+// Takes the focus from the current window's controls back to the window, which then has the keys
+// that a control would have taken: Enter and blanks press no button any more.
+void FocusWindow();
 
 // The caption or content. A text area gives its text back as it was set, each line with its own
 // line end; a line broken anew ends as the first line does (CR LF in a text without line ends).

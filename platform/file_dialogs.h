@@ -1,5 +1,7 @@
 // The dialogs that choose a file. They answer its full path as ANSI text, or the empty text, and
-// make its directory the current one.
+// make its directory the current one. The answer, as ANSI or OEM text, leads to exactly the file
+// that the user confirmed, also to a new one beside a name that differs only in case; a name that
+// program text cannot hold is refused in the dialog.
 #pragma once
 
 #include <string>

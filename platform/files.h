@@ -26,6 +26,7 @@ enum class OpenMode {
 // A channel holds one file at a time: opening closes the one before.
 void OpenFile(Channel channel, std::string_view path, OpenMode mode);
 void CloseFile(Channel channel);  // a closed channel is no error
+void DropFile(Channel channel);   // closes it, and a replacement leaves the old file as it was
 void CloseAllFiles();             // drops unfinished replacements
 bool IsOpen(Channel channel);
 int64_t FileLength(Channel channel);  // 0 for a closed channel
@@ -49,7 +50,11 @@ void WriteLine(Channel channel, std::string_view line);
 void SyncFiles();
 
 std::string ReadWholeFile(std::string_view path, size_t most = std::numeric_limits<size_t>::max());
-void ReplaceFile(std::string_view path, std::string_view bytes);
+
+// What a replacement does where the target is a link: write to the file that it leads to, or put
+// the new file in the link's place and write nothing through it.
+enum class AtLink { kFollow, kReplace };
+void ReplaceFile(std::string_view path, std::string_view bytes, AtLink atLink = AtLink::kFollow);
 
 // A lock between processes, held by the kernel, so that it dies with its holder. Taking it writes
 // `content` into the file; false when another process has it or the file cannot be written.

@@ -11,6 +11,9 @@ namespace kob {
 bool FileExists(std::string_view path);
 bool DirectoryExists(std::string_view path);
 bool IsLink(std::string_view path);
+// Whether the directory holds an ordinary file, not a link, by exactly this name: letter for letter
+// and in the same case, where other lookups take a look-alike.
+bool HoldsFileNamed(std::string_view directory, std::string_view name);
 
 enum class EntryKind { kFile, kDirectory };
 
@@ -27,6 +30,10 @@ std::vector<DirectoryEntry> ListDirectory(std::string_view path);
 void CreateDirectory(std::string_view path);
 void RemoveDirectory(std::string_view path);  // an empty one
 void DeleteFile(std::string_view path);       // a missing file is no error
+// Renames a file or a directory within its drive, durably; an existing target is replaced.
+void RenameFile(std::string_view from, std::string_view to);
+// Makes the creations and removals in the directory of `path` durable.
+void SyncDirectoryOf(std::string_view path);
 void MakeExecutable(std::string_view path);
 
 }  // namespace kob

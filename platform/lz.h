@@ -16,7 +16,8 @@ inline constexpr int64_t kCopyDamaged = -3;
 std::optional<std::string> ExpandLz(std::string_view packed);
 
 // Copies a file, expanding it when it is compressed. Answers the bytes written or one of the codes
-// above; after a failure an existing target is as it was.
+// above; after a failure an existing target is as it was. A link at the target gives way to the
+// copy, and what it leads to stays as it is.
 int64_t CopyExpanded(std::string_view source, std::string_view target);
 
 }  // namespace kob

@@ -4,8 +4,9 @@
 //   C:      the user's home          Z:  the root
 //   A:, B:  $KOB_DRIVE_A and $KOB_DRIVE_B, else ~/KOB-Laufwerk-A and -B, made at the first write
 //
-// Names match without regard to case, an exact match first, and may be ANSI or OEM text. A host
-// path is accepted wherever a path is.
+// Names match without regard to case, an exact match first, and may be ANSI or OEM text; the answer
+// of a file dialog means exactly the file confirmed in it. A host path is accepted wherever a path
+// is.
 #pragma once
 
 #include <filesystem>
@@ -32,6 +33,10 @@ std::string ReadablePath(std::string_view path);
 
 bool IsDriveRoot(std::string_view path);
 bool IsSamePlace(std::string_view path, std::string_view other);
+// Whether `path` is `directory` or lies below it, links followed; false when either is unknown.
+bool IsWithin(std::string_view path, std::string_view directory);
+// The directory that holds `path`; empty for a root or an unknown drive.
+std::string ParentDirectory(std::string_view path);
 
 std::string CurrentDirectory();
 std::string WindowsDirectory();  // where programs are installed; no trailing backslash

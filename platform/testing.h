@@ -18,6 +18,16 @@ void FixToday(std::optional<Date> today);
 void FailNthWrite(int n);
 bool WriteFailurePending();
 
+// What reaches the files from now on, in order, until called off. A file written beside its target
+// and renamed over it counts as the target throughout. Paths are the host's.
+enum class FileOperation { kWrite, kSync, kRename, kRemove, kSyncDirectory };
+struct FileEvent {
+  FileOperation operation;
+  std::string path;
+};
+void RecordFileOperations(bool on);
+std::vector<FileEvent> RecordedFileOperations();  // and forgets them
+
 // Called in place of sleeping whenever the program waits for input. What it throws comes out of the
 // call that waited.
 void SetIdleHook(std::function<void()> hook);

@@ -56,7 +56,7 @@ void CreateTargetDirectory(std::string_view path) {
 bool DirectoryWritable(std::string_view path) {
   const std::string probe = JoinPath(path, "TESTV.TMP");
   return Succeeds([&] {
-    ReplaceFile(probe, "");
+    ReplaceFile(probe, "", AtLink::kReplace);
     DeleteFile(probe);
   });
 }
@@ -95,7 +95,7 @@ bool Install(std::string_view source, std::string_view target) {
   if (IsSamePlace(source, target) || !DirectoryWritable(target)) return false;
   bool copied = CopyProgramFiles(source, target);
   // Items that start nothing must not take the place of an earlier installation's.
-  if (FileExists(JoinPath(target, "KOB_EA.EXE"))) CreateProgramGroup(target);
+  if (HoldsFileNamed(target, "KOB_EA.EXE")) CreateProgramGroup(target);
   for (const std::string_view extension : kDataExtensions) {
     copied &= CopyFilesByExtension(source, target, extension);
   }

@@ -6,7 +6,8 @@
 namespace kob {
 
 bool IsProgramDirectory(std::string_view directory) {
-  return FileExists(JoinPath(directory, "KOB_EA.EXE")) && !IsDriveRoot(directory);
+  // A user's "kob_ea.exe" makes no folder the program's.
+  return HoldsFileNamed(directory, "KOB_EA.EXE") && !IsDriveRoot(directory);
 }
 
 bool CanTakeTheProgram(std::string_view directory) {

@@ -23,12 +23,10 @@ SaveResult SaveAssetRecord(int32_t n) {
   const bool nearlyEmpty = IsBlank(gAssetRec.bezeichnung) || gAssetRec.wert == 0;
   gAbortFlag = gRecordBlank && nearlyEmpty && !Ask(Message::kNearlyEmpty);
   if (gAbortFlag) return SaveResult::kDeclined;
-  gAbortFlag = !Succeeds([] {
-    // Unlike a booking, an asset may have the number 0.
-    if (gAssetRec.nummer != 0) gAssetRec.nummer = ClaimNumber(gNextAssetNumber, gAssetRec.nummer);
+  gAbortFlag = !SavedOrTold([n] {
+    gAssetRec.nummer = NumberToWrite(kAssetFile, n, gAssetRec.nummer, gNextAssetNumber);
     SaveMovedCounters();
   });
-  if (gAbortFlag) Tell(Message::kNotSaved);
   if (gAbortFlag || !WriteRecordOrTell(kAssetFile, n, gAssetRec)) return SaveResult::kFailed;
   gRecordBlank = false;
   return SaveResult::kSaved;

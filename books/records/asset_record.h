@@ -5,6 +5,7 @@
 #include "frame/store/fields.h"
 #include "frame/store/number_list.h"
 #include "frame/store/registry.h"
+#include "frame/store/run_record.h"
 
 namespace kob {
 
@@ -45,7 +46,7 @@ struct AssetPostingNote {
 };
 static_assert(sizeof(AssetPostingNote) == 65);
 
-inline constexpr const char* kAssetNoteFileName = "AfABuch.LOG";
+inline constexpr const char* kAssetNoteFileName = InfoOf(RunKind::kAssetPosting).noteName;
 
 inline AssetRecord gAssetRec;
 inline bool gRecordBlank = true;  // the buffer holds an asset that was never saved

@@ -60,14 +60,14 @@ int32_t BookingOnLine(int32_t line) {
   return WholeValue(ReadLine(ListChannel()));
 }
 
+RecordNumberList BookingListRecords() { return ReadRecordNumberList(ListChannel()); }
+
 int32_t MoveToLine(int32_t line) {
   gLine = std::clamp(line, 0, gLength);
   return BookingOnLine(gLine);
 }
 
-int32_t MoveToBooking(int32_t record) {
-  return MoveToLine(LineOf(record, ReadRecordNumberList(ListChannel())));
-}
+int32_t MoveToBooking(int32_t record) { return MoveToLine(LineOf(record, BookingListRecords())); }
 
 int32_t FirstBookingInList() { return MoveToLine(0); }
 int32_t LastBookingInList() { return MoveToLine(gLength - 1); }

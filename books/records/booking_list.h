@@ -20,6 +20,7 @@ void DeleteBookingList();
 int32_t BookingListLength();
 int32_t BookingListLine();  // the one shown
 int32_t BookingOnLine(int32_t line);
+RecordNumberList BookingListRecords();  // all lines
 
 int32_t MoveToLine(int32_t line);
 int32_t MoveToBooking(int32_t record);

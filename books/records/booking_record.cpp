@@ -38,15 +38,12 @@ SaveResult SaveBookingRecord(int32_t n) {
   if (gBookingRecordBlank && IsBlank(gBookingRec.buchungstext) && !Ask(Message::kNearlyEmpty)) {
     return Ending(SaveResult::kDeclined);
   }
-  const bool written = Succeeds([&] {
-    gBookingRec.nummer = ClaimNumber(gNextBookingNumber, gBookingRec.nummer);
+  const bool written = SavedOrTold([&] {
+    gBookingRec.nummer = NumberToWrite(kBookingFile, n, gBookingRec.nummer, gNextBookingNumber);
     SaveMovedCounters();
     WriteRecord(kBookingFile, n, gBookingRec);
   });
-  if (!written) {
-    Tell(Message::kNotSaved);
-    return Ending(SaveResult::kFailed);
-  }
+  if (!written) return Ending(SaveResult::kFailed);
   gBookingRecordBlank = false;
   return Ending(SaveResult::kSaved);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/base/numbers.h"
 #include "frame/settings/settings.h"
 #include "frame/store/fields.h"
 #include "frame/store/registry.h"
@@ -33,6 +34,11 @@ inline std::string gLastBookingDate;
 
 // Whether it counts in the lists and statements.
 inline bool IsListed(const BookingRecord& booking) { return booking.nummer >= 1; }
+
+// The amount that a booking counts with, wherever it is shown, listed or added up: rounded to the
+// client's decimals, ties to the even digit. A third decimal, typed or imported, thus never makes a
+// sum differ from the amounts it is made of.
+inline double CountedAmount(double stored) { return RoundAmount(stored); }
 
 // Gives a new booking and false for a number outside the file, a free or an unreadable record.
 bool ReadBookingRecord(int32_t n);

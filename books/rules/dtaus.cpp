@@ -191,6 +191,29 @@ std::optional<std::string> DtausFault(const DtaBookingRecord& order) {
   return TextFault(order);
 }
 
+std::string DtausCRecordOf(const DtaBookingRecord& order) {
+  return DtausCRecord(order.flags.Has(kDtaDebit) ? DtausKind::kDebits : DtausKind::kTransfers,
+                      order);
+}
+
+std::optional<std::vector<std::string>> DtausCRecords(std::string_view file) {
+  constexpr size_t kShort = 128, kLong = 256;
+  if (file.size() < 2 * kShort || file.size() % kLong != 0 || !file.starts_with("0128A")) {
+    return std::nullopt;
+  }
+  const std::string_view end = file.substr(file.size() - kShort);
+  const size_t count = (file.size() - 2 * kShort) / kLong;
+  if (!end.starts_with("0128E") || end.substr(10, 7) != WholeField(static_cast<int64_t>(count), 7))
+    return std::nullopt;
+  std::vector<std::string> records;
+  for (size_t n = 0; n < count; ++n) {
+    const std::string_view record = file.substr(kShort + n * kLong, kLong);
+    if (record.substr(0, 5) != "0216C") return std::nullopt;
+    records.emplace_back(record);
+  }
+  return records;
+}
+
 DtausFile MakeDtausFile(DtausKind kind, std::span<const DtaBookingRecord> orders, Date today) {
   DtausFile file;
   if (orders.empty()) return file;

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "books/records/dta_records.h"
 #include "platform/system.h"
@@ -59,5 +60,12 @@ struct DtausFile {
 
 // The orders must be free of faults; the ordering party is that of the first.
 DtausFile MakeDtausFile(DtausKind kind, std::span<const DtaBookingRecord> orders, Date today);
+
+// The C record that the order takes in a file of its kind.
+std::string DtausCRecordOf(const DtaBookingRecord& order);
+
+// The C records of a file that is whole: an A record, C records and an E record that counts them.
+// Nothing for anything else.
+std::optional<std::vector<std::string>> DtausCRecords(std::string_view file);
 
 }  // namespace kob

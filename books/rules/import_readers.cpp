@@ -1,5 +1,6 @@
 #include "books/rules/import_readers.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "frame/base/dates.h"
@@ -94,28 +95,38 @@ void CutDbaseRow(std::string_view bytes, std::span<const DbaseField> fields, Imp
 
 constexpr std::string_view kDosEndOfFile = "\x1A";
 
-std::optional<std::string> NextNonBlankLine(Channel file) {
-  while (!AtEnd(file)) {
-    std::string line = ReadLine(file, kLongestLine);
-    if (!IsBlank(line) && line != kDosEndOfFile) return line;
-  }
-  return std::nullopt;
-}
+// A text file read line by line, counting the lines.
+struct TextLines {
+  Channel file;
+  int64_t read = 0;
 
-std::string HeaderLine(Channel file) {
-  const auto line = NextNonBlankLine(file);
-  Require(line.has_value());
-  return *line;
-}
+  std::optional<std::string> NextNonBlank() {
+    while (!AtEnd(file)) {
+      std::string line = ReadLine(file, kLongestLine);
+      ++read;
+      if (!IsBlank(line) && line != kDosEndOfFile) return line;
+    }
+    return std::nullopt;
+  }
+
+  std::string Header() {
+    const auto line = NextNonBlank();
+    Require(line.has_value());
+    return *line;
+  }
+};
 
 struct Delimiters {
   char separator;
   std::optional<char> rowEnd = {};
 };
 
-// The last column may or may not end with a separator of its own.
-std::vector<std::string_view> CutLine(std::string_view line, Delimiters delimiters) {
+// The last column may or may not end with a separator of its own. An empty piece behind the last
+// separator is no column; `given` counts it, since it may be the last column left empty.
+std::vector<std::string_view> CutLine(std::string_view line, Delimiters delimiters,
+                                      size_t* given = nullptr) {
   std::vector<std::string_view> pieces = Split(line, delimiters.separator);
+  if (given) *given = pieces.size();
   std::string_view& last = pieces.back();
   const size_t end = last.find_last_not_of(' ');
   if (end != last.npos && last[end] == delimiters.rowEnd) last = last.substr(0, end);
@@ -123,19 +134,22 @@ std::vector<std::string_view> CutLine(std::string_view line, Delimiters delimite
   return pieces;
 }
 
-ImportSource ReadSeparatedNames(Channel file, Delimiters delimiters) {
-  const std::string names = HeaderLine(file);
+ImportSource ReadSeparatedNames(TextLines lines, Delimiters delimiters) {
+  const std::string names = lines.Header();
   ImportSource source;
   for (const auto name : CutLine(names, delimiters)) source.columns.push_back(ColumnName(name));
   Require(names.find(delimiters.separator) != names.npos && source.columns.size() <= kMostColumns);
-  source.nextRow = [=, columnCount = source.columns.size()](ImportRow& row) {
-    const auto line = NextNonBlankLine(file);
+  source.nextRow = [=, columnCount = source.columns.size()](ImportRow& row) mutable {
+    row.line = lines.read + 1;
+    const auto line = lines.NextNonBlank();
     if (!line) return false;
-    const auto pieces = CutLine(*line, delimiters);
+    row.line = lines.read;
+    const auto pieces = CutLine(*line, delimiters, &row.given);
     row.values.assign(pieces.begin(), pieces.end());
+    row.given = std::min(row.given, columnCount);
     row.values.resize(columnCount);
-    row.done = static_cast<double>(FilePosition(file));
-    row.total = -static_cast<double>(FileLength(file));
+    row.done = static_cast<double>(FilePosition(lines.file));
+    row.total = -static_cast<double>(FileLength(lines.file));
     return true;
   };
   return source;
@@ -168,13 +182,16 @@ ImportSource ReadDbaseHeader(Channel file) {
 
   ImportSource source;
   for (const DbaseField& field : fields) source.columns.push_back(field.name.str());
+  source.places.counted = true;
   source.nextRow = [=, rowsRead = 0](ImportRow& row) mutable {
     while (rowsRead < rowCount) {
+      row.line = rowsRead + 1;
       const std::string bytes = ReadExactly(file, header.recordLength);
       row.done = ++rowsRead;
       row.total = static_cast<double>(rowCount);
       if (bytes.front() != kLiveRow) continue;
       CutDbaseRow(From(bytes, 1), fields, row);
+      row.given = row.values.size();
       return true;
     }
     return false;
@@ -183,17 +200,18 @@ ImportSource ReadDbaseHeader(Channel file) {
 }
 
 ImportSource ReadWordMergeHeader(Channel file, char separator) {
-  return ReadSeparatedNames(file, {separator});
+  return ReadSeparatedNames({file}, {separator});
 }
 
 ImportSource ReadAmiProHeader(Channel file) {
-  Require(UpperCase(Trim(HeaderLine(file))) == "[VER]");
-  HeaderLine(file);
-  HeaderLine(file);
-  const std::string marks = Trim(HeaderLine(file));
+  TextLines lines{file};
+  Require(UpperCase(Trim(lines.Header())) == "[VER]");
+  lines.Header();
+  lines.Header();
+  const std::string marks = Trim(lines.Header());
   Delimiters delimiters{marks.front()};
   if (marks.size() > 1) delimiters.rowEnd = marks[1];
-  return ReadSeparatedNames(file, delimiters);
+  return ReadSeparatedNames(lines, delimiters);
 }
 
 ImportSource ReadProfiDataHeader(Channel file) {
@@ -214,12 +232,21 @@ ImportSource ReadProfiDataHeader(Channel file) {
   for (int i = 0; i < columnCount; ++i) {
     source.columns.push_back(ColumnName(ReadLine(file, kLongestLine)));
   }
-  SeekFile(file, firstValue);
+  SeekFile(file, 0);
+  const std::string ahead = ReadExactly(file, firstValue);
+  const int64_t linesAhead = std::ranges::count(ahead, '\n');
 
+  source.places.valueStep = 1;
   source.nextRow = [=, rowsRead = 0](ImportRow& row) mutable {
     if (rowsRead == rowCount) return false;
+    row.line = linesAhead + int64_t{rowsRead} * columnCount + 1;
     row.values.resize(columnCount);
-    for (std::string& value : row.values) value = ReadLine(file, kLongestLine);
+    for (std::string& value : row.values) {
+      value = ReadLine(file, kLongestLine);
+      ++row.line;
+    }
+    row.line -= columnCount;
+    row.given = row.values.size();
     row.done = ++rowsRead;
     row.total = rowCount;
     return true;

@@ -14,12 +14,22 @@ namespace kob {
 // Texts are in the file's own character set.
 struct ImportRow {
   std::vector<std::string> values;  // one for each column
+  size_t given = 0;                 // of the values, those that the file holds; the rest are empty
+  int64_t line = 0;                 // where the row begins, or the one that could not be read
   double done = 0, total = 0;       // in rows; where those are not counted, in bytes and negative
+};
+
+// Where the rows of a file are found: a row of a table is counted, a row of a text has its line
+// in the file, and the value of column j lies `valueStep` × j lines behind the row's.
+struct RowPlaces {
+  bool counted = false;
+  int valueStep = 0;
 };
 
 struct ImportSource {
   std::vector<std::string> columns;         // at least one
   std::function<bool(ImportRow&)> nextRow;  // false behind the last
+  RowPlaces places;
 };
 
 // A dBase III or IV table. Values are trimmed, dates turned round and deleted rows passed over.

@@ -1,10 +1,12 @@
 #include "books/rules/import_records.h"
 
+#include <cmath>
 #include <utility>
 
 #include "frame/base/dates.h"
 #include "frame/base/numbers.h"
 #include "frame/base/strings.h"
+#include "frame/settings/settings.h"
 #include "frame/store/account_record.h"
 
 namespace kob {
@@ -99,7 +101,83 @@ std::vector<std::string_view> FieldTexts(const FieldMapping& mapping,
   return texts;
 }
 
+// Whether the text is a whole number within `range` as it stands.
+template <class Range>
+bool IsWholeAsWritten(std::string_view text, Range range) {
+  const auto value = ExactValue(text);
+  return value && *value == std::trunc(*value) && range(*value);
+}
+
+bool IsInt32(double value) { return value >= INT32_MIN && value <= INT32_MAX; }
+
+bool NamesAccount(std::string_view text, const AccountIndex& accounts) {
+  return IsWholeAsWritten(text, IsInt32) && accounts.contains(WholeValue(text));
+}
+
+bool IsAmountAsWritten(std::string_view text) { return IsBlank(text) || ExactValue(text); }
+
+// The statements show the rates that the settings offer.
+bool IsShownRate(std::string_view text) {
+  const double rate = TypedValue(text);
+  const uint8_t index = RateIndex(rate);
+  return IsAmountAsWritten(text) && index < kOfferedVatRates &&
+         TypedValue(gVatRates[index]) == rate;
+}
+
+bool IsAccountFieldAsWritten(AccountField field, std::string_view text) {
+  using enum AccountField;
+  switch (field) {
+    case kNumber: return IsBlank(text) || IsWholeAsWritten(text, IsInt32);
+    case kBalance:
+    case kPrivateShare: return IsAmountAsWritten(text);
+    case kRate: return IsShownRate(text);
+    default: return true;
+  }
+}
+
+bool IsBookingFieldAsWritten(BookingField field, std::string_view text,
+                             const AccountIndex& accounts) {
+  using enum BookingField;
+  switch (field) {
+    case kNumber: return IsBlank(text) || IsWholeAsWritten(text, IsNumberInRange);
+    case kAccount: return NamesAccount(text, accounts);
+    case kMoneyAccount: return IsBlank(text) || NamesAccount(text, accounts);
+    case kGross:
+    case kNet:
+    case kVat: return IsAmountAsWritten(text);
+    case kDate: return ReadDate(text).has_value();
+    default: return true;
+  }
+}
+
 }  // namespace
+
+std::optional<ImportFault> FirstFault(ImportKind kind, const FieldMapping& mapping,
+                                      std::span<const std::string> values, size_t given,
+                                      const AccountIndex& accounts) {
+  const auto asWritten = [&](int target, std::string_view text) {
+    return kind == ImportKind::kAccounts
+               ? IsAccountFieldAsWritten(AccountField{target}, text)
+               : IsBookingFieldAsWritten(BookingField{target}, text, accounts);
+  };
+  // What is stored comes from the last column of a field, else from its default.
+  std::vector<int> columns(mapping.defaults.size(), -1);
+  for (int column = 0; column < std::ssize(values); ++column) {
+    const int target = mapping.targets[column];
+    if (target == kNotImported) continue;
+    if (static_cast<size_t>(column) >= given) {
+      return ImportFault{target, column, "", true};
+    }
+    columns[target] = column;
+  }
+  for (int target = kNotImported + 1; target < std::ssize(columns); ++target) {
+    const int column = columns[target];
+    const std::string_view text = column < 0 ? mapping.defaults[target] : values[column];
+    const bool mapped = column >= 0 || !mapping.defaults[target].empty();
+    if (mapped && !asWritten(target, text)) return ImportFault{target, column, std::string(text)};
+  }
+  return std::nullopt;
+}
 
 std::vector<std::string> ImportTargetTitles(ImportKind kind) {
   using Titles = std::span<const char* const>;

@@ -1,6 +1,8 @@
 #include "books/rules/order_transfer.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "books/records/booking_record.h"
 #include "books/records/sister_records.h"
@@ -78,54 +80,77 @@ std::vector<BookingRecord> OrderBookings(std::string_view date) {
   return bookings;
 }
 
-constexpr const char* kTransferRunName = "UEBERNAH.RUN";
+// The orders that a run books in one step: each is marked, and its bookings go to `firstBooking`
+// on. A step's writes are synced before the next is noted, so a step of several orders spares most
+// of the syncs that a step of one would cost.
+constexpr int kOrdersAStep = 32;
 
-// The step that a run is taking: the order is marked, and its bookings go to `firstBooking` on.
-struct TransferNote {
-  Int32 product, orderKind;
+struct NotedOrder {
   Int32 order;  // in the product's order files
   Int32 firstBooking;
   Int32 bookings;
   std::array<BookingRecord, std::tuple_size_v<decltype(gVatRates)>> booked;
+};
+
+struct TransferNote {
+  Int32 product, orderKind;
+  Int32 orders;  // of those below, the ones that count
+  std::array<NotedOrder, kOrdersAStep> noted;
   Int32 directoryLength;  // of gSisterOrderDir, which follows
 };
 
-std::string NoteText(SisterProduct product, int32_t order, int32_t firstBooking,
-                     std::span<const BookingRecord> bookings) {
-  TransferNote note{};
-  note.product = static_cast<int32_t>(product);
-  note.orderKind = static_cast<int32_t>(gOrderKind);
-  note.order = order;
-  note.firstBooking = firstBooking;
-  note.bookings = static_cast<int32_t>(bookings.size());
-  std::ranges::copy(bookings, note.booked.begin());
-  note.directoryLength = static_cast<int32_t>(gSisterOrderDir.size());
-  return std::string(reinterpret_cast<const char*>(&note), sizeof note) + gSisterOrderDir;
+// An order read for booking, with its bookings.
+struct DueOrder {
+  int32_t n;
+  OrderRecord order;
+  OrderExtraRecord extra;
+  std::vector<BookingRecord> bookings;
+};
+
+std::string NoteText(SisterProduct product, std::span<const DueOrder> step, int32_t firstBooking) {
+  auto note = std::make_unique<TransferNote>();
+  note->product = static_cast<int32_t>(product);
+  note->orderKind = static_cast<int32_t>(gOrderKind);
+  note->orders = static_cast<int32_t>(step.size());
+  for (size_t i = 0; i < step.size(); ++i) {
+    NotedOrder& noted = note->noted[i];
+    noted.order = step[i].n;
+    noted.firstBooking = firstBooking;
+    noted.bookings = static_cast<int32_t>(step[i].bookings.size());
+    std::ranges::copy(step[i].bookings, noted.booked.begin());
+    firstBooking += noted.bookings;
+  }
+  note->directoryLength = static_cast<int32_t>(gSisterOrderDir.size());
+  return std::string(reinterpret_cast<const char*>(note.get()), sizeof *note) + gSisterOrderDir;
 }
 
-std::optional<TransferNote> ReadNote(std::string_view text, std::string& directory) {
-  TransferNote note;
-  if (text.size() < sizeof note) return std::nullopt;
-  std::memcpy(&note, text.data(), sizeof note);
-  const size_t length = static_cast<uint32_t>(note.directoryLength);
-  const bool sound = note.bookings >= 0 && note.bookings <= std::ssize(note.booked) &&
-                     length <= text.size() - sizeof note &&
-                     (note.product == 0 || note.product == 1) && note.orderKind >= 0 &&
-                     note.orderKind <= static_cast<int32_t>(OrderKind::kPurchases);
-  if (!sound) return std::nullopt;
-  directory = text.substr(sizeof note, length);
+std::unique_ptr<TransferNote> ReadNote(std::string_view text, std::string& directory) {
+  auto note = std::make_unique<TransferNote>();
+  if (text.size() < sizeof *note) return nullptr;
+  std::memcpy(note.get(), text.data(), sizeof *note);
+  const size_t length = static_cast<uint32_t>(note->directoryLength);
+  const auto sound = [&](const NotedOrder& noted) {
+    return noted.bookings >= 0 && noted.bookings <= std::ssize(noted.booked);
+  };
+  const bool soundNote =
+      note->orders >= 0 && note->orders <= kOrdersAStep &&
+      std::all_of(note->noted.begin(), note->noted.begin() + note->orders, sound) &&
+      length <= text.size() - sizeof *note && (note->product == 0 || note->product == 1) &&
+      note->orderKind >= 0 && note->orderKind <= static_cast<int32_t>(OrderKind::kPurchases);
+  if (!soundNote) return nullptr;
+  directory = text.substr(sizeof *note, length);
   return note;
 }
 
 // How many of the order's bookings stand where they were to go, from the first on.
-int32_t StoredPart(const TransferNote& note) {
+int32_t StoredPart(const NotedOrder& noted) {
   const auto bytes = [](const BookingRecord& booking) {
     return std::string_view(reinterpret_cast<const char*>(&booking), sizeof booking);
   };
   int32_t stored = 0;
-  for (BookingRecord booking; stored < note.bookings; ++stored) {
-    if (!TryReadRecord(kBookingFile, note.firstBooking + stored, booking) ||
-        bytes(booking) != bytes(note.booked[stored])) {
+  for (BookingRecord booking; stored < noted.bookings; ++stored) {
+    if (!TryReadRecord(kBookingFile, noted.firstBooking + stored, booking) ||
+        bytes(booking) != bytes(noted.booked[stored])) {
       break;
     }
   }
@@ -138,51 +163,92 @@ bool CanReachOrders(const TransferNote& note, const std::string& directory) {
   return HoldsOrders(directory, static_cast<SisterProduct>(static_cast<int32_t>(note.product)));
 }
 
-// Throws while the orders cannot be reached, so that the note waits for them.
-void TakeBackMark(const TransferNote& note, const std::string& directory) {
-  if (!CanReachOrders(note, directory)) throw RunTimeError(ErrorNumber::kPathNotFound);
+// The marks as the bookings that stand say: set where all of them do, else clear.
+void SetMarks(const TransferNote& note, const std::string& directory,
+              const std::vector<bool>& transferred) {
   const Restore kind(gOrderKind);
   const Restore orders(gSisterOrderDir);
   gOrderKind = static_cast<OrderKind>(static_cast<int32_t>(note.orderKind));
   gSisterOrderDir = directory;
   const auto product = static_cast<SisterProduct>(static_cast<int32_t>(note.product));
   product == SisterProduct::kInvoicing ? OpenOrderFiles() : OpenTillReceiptFiles();
-  OrderExtraRecord extra;
-  if (TryReadRecord(kOrderExtraFile, note.order, extra) && extra.flags.Has(kTransferredFlag)) {
-    extra.flags.Set(kTransferredFlag, false);
-    WriteRecord(kOrderExtraFile, note.order, extra);
+  for (int32_t i = 0; i < note.orders; ++i) {
+    OrderExtraRecord extra;
+    const int32_t n = note.noted[i].order;
+    if (TryReadRecord(kOrderExtraFile, n, extra) &&
+        extra.flags.Has(kTransferredFlag) != transferred[i]) {
+      extra.flags.Set(kTransferredFlag, transferred[i]);
+      WriteRecord(kOrderExtraFile, n, extra);
+    }
   }
   CloseFile(kOrderFile.channel);
   CloseFile(kOrderExtraFile.channel);
 }
 
-// The mark goes first: taking it back needs no room on the disk. The note lets the next run take it
-// back after a kill too. The bookings of a split order go in a single write, so that it is never
-// booked in part.
-bool BookOrder(SisterProduct product, int32_t n, std::string_view date) {
-  std::vector<BookingRecord> bookings = OrderBookings(date);
-  const double nextNumber = gNextBookingNumber;
-  const int32_t first = CountBookingRecords();
-  const bool noted = Succeeds([&] {
-    for (BookingRecord& booking : bookings) {
-      booking.nummer = ClaimNumber(gNextBookingNumber, NewRecordMark());
+// The mark goes first: taking it back needs no room on the disk. The bookings of a split order go
+// in a single write, so that it is never booked in part. Answers whether it was booked; when not,
+// the next number is the one it would have taken.
+bool BookOrder(DueOrder& due, int32_t first, double nextNumber) {
+  gOrderRec = due.order;
+  gOrderExtraRec = due.extra;
+  gOrderExtraRec.flags.Set(kTransferredFlag);
+  if (Succeeds([&] { SaveOrderRecord(due.n); })) {
+    if (Succeeds([&] { WriteRecords<BookingRecord>(kBookingFile, first, due.bookings); })) {
+      return true;
     }
-    SaveMovedCounters();
-    NoteRunStep(kTransferRunName, NoteText(product, n, first, bookings));
-  });
-  if (noted) {
-    gOrderExtraRec.flags.Set(kTransferredFlag);
-    if (!Succeeds([n] { SaveOrderRecord(n); })) {
-      gNextBookingNumber = nextNumber;
-      return false;
-    }
-    if (Succeeds([&] { WriteRecords<BookingRecord>(kBookingFile, first, bookings); })) return true;
     gOrderExtraRec.flags.Set(kTransferredFlag, false);
-    // Should this fail as well, the note is left for the next run.
-    WriteRecord(kOrderExtraFile, n, gOrderExtraRec);
+    // Should this fail as well, the note takes it back.
+    Succeeds([&] { WriteRecord(kOrderExtraFile, due.n, gOrderExtraRec); });
   }
   gNextBookingNumber = nextNumber;
   return false;
+}
+
+// Notes the step, then books its orders one after the other. Answers how many were booked, having
+// told the user when not all; the note of a step that stopped early is left for whoever settles it.
+size_t BookStep(SisterProduct product, std::span<DueOrder> step) {
+  const double nextNumber = gNextBookingNumber;
+  const int32_t first = CountBookingRecords();
+  std::vector<double> numbersBefore;
+  // A counter that runs out within the step leaves the orders before it to be booked.
+  bool usedUp = false;
+  const bool noted = SavedOrTold([&] {
+    try {
+      for (DueOrder& due : step) {
+        numbersBefore.push_back(gNextBookingNumber);
+        for (BookingRecord& booking : due.bookings) {
+          booking.nummer = ClaimNumber(gNextBookingNumber, NewRecordMark());
+        }
+      }
+    } catch (const NumbersUsedUp&) {
+      usedUp = true;
+      gNextBookingNumber = numbersBefore.back();
+      numbersBefore.pop_back();
+      step = step.first(numbersBefore.size());
+      if (step.empty()) throw;
+    }
+    SaveMovedCounters();
+    // The marks and the bookings of the step before are on the disk before the note moves on
+    // from them, so that no power cut can leave them half there.
+    SyncFiles();
+    NoteRunStep(RunKind::kTransfer, NoteText(product, step, first));
+  });
+  if (!noted) {
+    gNextBookingNumber = nextNumber;
+    return 0;
+  }
+  size_t booked = 0;
+  for (int32_t at = first; booked < step.size(); ++booked) {
+    DueOrder& due = step[booked];
+    if (!BookOrder(due, at, numbersBefore[booked])) {
+      Tell(Message::kNotSaved);
+      return booked;
+    }
+    at += static_cast<int32_t>(due.bookings.size());
+  }
+  // The caller's step holds the order that got no number, so it goes no further.
+  if (usedUp) Tell(Message::kNumbersUsedUp);
+  return booked;
 }
 
 bool IsDue(bool invoiced) {
@@ -199,50 +265,68 @@ RecordNumberList TransferOrders(SisterProduct product, const TransferSelection& 
     Tell(Message::kNotSaved);
     return booked;
   }
+  std::vector<DueOrder> step;
+  const auto bookStep = [&] {
+    const size_t done = BookStep(product, step);
+    for (size_t i = 0; i < done; ++i) booked.push_back(step[i].n);
+    const bool whole = done == step.size();
+    step.clear();
+    return whole;
+  };
   for (int32_t n = 0, count = RecordCount(kOrderFile); n < count; ++n) {
     const int32_t customer = ReadOrderRecord(n);
     const std::string date = (selection.invoiced ? gOrderRec.datum : gOrderRec.beardatum).str();
     if (!IsDue(selection.invoiced) || !selection.period.Matches(date)) continue;
     ReadCustomerRecord(customer);
-    if (!BookOrder(product, n, date)) {
-      Tell(Message::kNotSaved);
-      return booked;
-    }
-    booked.push_back(n);
+    step.push_back({n, gOrderRec, gOrderExtraRec, OrderBookings(date)});
+    if (step.size() == kOrdersAStep && !bookStep()) return booked;
   }
-  EndRun(kTransferRunName);
+  if (!step.empty() && !bookStep()) return booked;
+  EndRun(RunKind::kTransfer);
   return booked;
 }
 
-void FinishInterruptedTransfer() {
-  const auto text = UnfinishedRun(kTransferRunName);
-  if (!text) return;
+bool FinishInterruptedTransfer() {
+  const std::optional<std::string> text = OwnRunNote(RunKind::kTransfer);
+  if (!text) return true;
+  std::string directory;
+  const std::unique_ptr<TransferNote> note = ReadNote(*text, directory);
+  if (!note) {
+    // Whole and checked, it can only be of another version of the program.
+    TellOfUnusableNote(RunKind::kTransfer, {NoteState::kDamaged, {}, *text});
+    return false;
+  }
+  if (!CanReachOrders(*note, directory)) return false;
   const bool bookingsOpen = IsOpen(kBookingFile.channel);
   if (!bookingsOpen) OpenBookingFile();
-  std::string directory;
-  if (const auto note = ReadNote(*text, directory)) {
-    const int32_t stored = StoredPart(*note);
-    if (stored < note->bookings) {
-      for (int32_t i = 0; i < stored; ++i) {
-        BookingRecord freed = note->booked[i];
-        freed.nummer = kFreeKey;
-        WriteRecord(kBookingFile, note->firstBooking + i, freed);
-      }
-      TakeBackMark(*note, directory);
+  std::vector<bool> transferred;
+  for (int32_t i = 0; i < note->orders; ++i) {
+    const NotedOrder& noted = note->noted[i];
+    const int32_t stored = StoredPart(noted);
+    transferred.push_back(stored == noted.bookings);
+    for (int32_t k = 0; k < stored && stored < noted.bookings; ++k) {
+      BookingRecord freed = noted.booked[k];
+      freed.nummer = kFreeKey;
+      WriteRecord(kBookingFile, noted.firstBooking + k, freed);
     }
   }
-  EndRun(kTransferRunName);
+  // Freed bookings reach the disk before a mark is taken back, and a mark set after all bookings
+  // before the note goes.
+  SyncFiles();
+  SetMarks(*note, directory, transferred);
+  EndRun(RunKind::kTransfer);
   if (!bookingsOpen) CloseFile(kBookingFile.channel);
+  return true;
 }
 
 std::optional<std::string> UnreachableInterruptedTransfer() {
-  const auto text = UnfinishedRun(kTransferRunName);
+  const std::optional<std::string> text = OwnRunNote(RunKind::kTransfer);
   std::string directory;
-  const auto note = text ? ReadNote(*text, directory) : std::nullopt;
+  const auto note = text ? ReadNote(*text, directory) : nullptr;
   if (!note || CanReachOrders(*note, directory)) return std::nullopt;
   return directory;
 }
 
-void AbandonInterruptedTransfer() { EndRun(kTransferRunName); }
+void AbandonInterruptedTransfer() { EndRun(RunKind::kTransfer); }
 
 }  // namespace kob

@@ -12,8 +12,8 @@ void ForEachBookingIn(const DateFilter& period, Visit visit) {
   });
 }
 
-Sums AmountsOf(const BookingRecord& booking) {
-  return {booking.mwst, booking.netto, booking.brutto};
+Sums CountedAmountsOf(const BookingRecord& booking) {
+  return {CountedAmount(booking.mwst), CountedAmount(booking.netto), CountedAmount(booking.brutto)};
 }
 
 Sums Rounded(const Sums& sums) {
@@ -32,9 +32,9 @@ Journal CollectJournal(const DateFilter& period, const BookingTest& belongs, Boo
   ForEachBookingIn(period, [&](int32_t n, const BookingRecord& booking) {
     if (!belongs(booking)) return;
     taken.push_back({BookingSortKey(booking, order), n});
-    sums = sums + AmountsOf(booking);
+    sums = sums + CountedAmountsOf(booking);
   });
-  return {SortedByKey(std::move(taken)), sums};
+  return {SortedByKey(std::move(taken)), Rounded(sums)};
 }
 
 AccountTotals SumByAccount(const DateFilter& period) {
@@ -45,7 +45,7 @@ AccountTotals SumByAccount(const DateFilter& period) {
   ForEachBookingIn(period, [&](int32_t, const BookingRecord& booking) {
     const bool known = booking.konto >= 0 && booking.konto < std::ssize(totals.chart);
     Sums& sums = known ? totals.chart[booking.konto].sums : totals.unknown;
-    sums = sums + Rounded(AmountsOf(booking));
+    sums = sums + CountedAmountsOf(booking);
   });
   // Cents are no binary fractions: without this, bookings that cancel out would not give 0.
   for (AccountTotal& total : totals.chart) total.sums = Rounded(total.sums);
@@ -53,8 +53,11 @@ AccountTotals SumByAccount(const DateFilter& period) {
   return totals;
 }
 
+bool IsFreeAccount(const AccountRecord& account) { return account.nummer == kFreeKey; }
+
 bool CountsAsIncome(const AccountRecord& account) {
-  return (account.art & (kIncomeAccount | kAssetAccount)) == kIncomeAccount;
+  return !IsFreeAccount(account) &&
+         (account.art & (kIncomeAccount | kAssetAccount)) == kIncomeAccount;
 }
 
 }  // namespace kob

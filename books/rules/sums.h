@@ -18,7 +18,7 @@ struct Sums {
 
 struct Journal {
   RecordNumberList records;
-  Sums sums;  // of the amounts as they are stored, unrounded
+  Sums sums;  // of the amounts that the bookings count with
 };
 
 using BookingTest = std::function<bool(const BookingRecord&)>;
@@ -27,7 +27,7 @@ Journal CollectJournal(const DateFilter& period, const BookingTest& belongs, Boo
 
 struct AccountTotal {
   AccountRecord account;
-  Sums sums;  // of the amounts rounded one by one
+  Sums sums;  // of the amounts that the bookings count with
 };
 
 struct AccountTotals {
@@ -38,7 +38,12 @@ struct AccountTotals {
 // The chart must be open too.
 AccountTotals SumByAccount(const DateFilter& period);
 
-// In the statements every other account is an expense, an asset account too.
+// A free record stands for the blank account, as it does wherever a booking's account is read: an
+// expense at VAT index 0. Any other record counts by its kind, whatever its number.
+bool IsFreeAccount(const AccountRecord& account);
+
+// The one rule of both statements: every account but an income account is an expense, an asset
+// account too.
 bool CountsAsIncome(const AccountRecord& account);
 
 }  // namespace kob

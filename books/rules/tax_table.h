@@ -2,6 +2,9 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "books/rules/sums.h"
 
@@ -18,12 +21,20 @@ using TaxTable = std::array<TaxRow, 23>;
 // The statement made last.
 inline TaxTable gTaxTable;
 
-// The stored byte as a signed number, limited to the table's rows.
+// The stored byte as a signed number, limited to the table's rows; 0 for a free record.
 int VatIndexOf(const AccountRecord& account);
 
-// The row of an account's bookings. A free record counts as the blank account, an expense at index
-// 0, and so do the bookings whose account is not in the chart.
+// The row of an account's bookings, by the rule that the profit statement follows too. The
+// bookings whose account is not in the chart count as the blank account's.
 int TaxRowOf(const AccountRecord& account);
+
+// The VAT indices whose rows a statement shows: those that the dialogs offer, and each further one
+// that holds an amount in either half, so that every amount in a sum stands on a line.
+std::vector<int> VatIndicesShown(const TaxTable& table);
+
+// A statement's form without the lines of further indices that hold nothing: a line goes when each
+// EA_ placeholder on it names the row of such an index.
+std::string WithoutEmptyFurtherRows(std::string_view form, const TaxTable& table);
 
 // All rows from the totals per account. Each sum takes all ten rows of its half, also those of the
 // indices that no dialog offers, so that no booking drops out of the tax due.

@@ -21,11 +21,11 @@ void WriteNote(int32_t n, const AssetPosting& posting) {
   note.statusMark = posting.statusMark;
   note.salePrice = posting.net;
   note.saleDate = DateText(posting.date);
-  NoteRun(kAssetNoteFileName, {reinterpret_cast<const char*>(&note), sizeof note});
+  NoteRun(RunKind::kAssetPosting, {reinterpret_cast<const char*>(&note), sizeof note});
 }
 
 void DropNote() {
-  Succeeds([] { EndRun(kAssetNoteFileName); });
+  Succeeds([] { EndRun(RunKind::kAssetPosting); });
 }
 
 // Reaches the disk before the note goes, so that not even a power cut can lose it.
@@ -75,6 +75,7 @@ bool PostForAsset(int32_t n, AssetPosting posting) {
   if (!FitsMode(posting.moneyAccount, AccountChoiceMode::kMoneyAccounts)) {
     posting.moneyAccount = kNoRecord;
   }
+  if (!MayBeginRun(RunKind::kAssetPosting)) return false;
   if (!Succeeds([&] { WriteNote(n, posting); })) {
     Tell(Message::kNotSaved);
     return false;
@@ -112,14 +113,16 @@ void AssetBooking(int32_t n) {
 }
 
 void FinishAssetPosting() {
-  const std::optional<std::string> bytes = UnfinishedRun(kAssetNoteFileName);
+  const std::optional<std::string> bytes = OwnRunNote(RunKind::kAssetPosting);
   if (!bytes) return;
-  // Replaced whole, the note is either there or not; another length is none of ours.
-  if (AssetPostingNote note; bytes->size() == sizeof note) {
-    bytes->copy(reinterpret_cast<char*>(&note), sizeof note);
-    if (IsStored(note)) MarkNoted(note);
+  AssetPostingNote note;
+  if (bytes->size() != sizeof note) {
+    // Whole and checked, it can only be of another version of the program.
+    return TellOfUnusableNote(RunKind::kAssetPosting, {NoteState::kDamaged, {}, *bytes});
   }
-  EndRun(kAssetNoteFileName);
+  bytes->copy(reinterpret_cast<char*>(&note), sizeof note);
+  if (IsStored(note)) MarkNoted(note);
+  EndRun(RunKind::kAssetPosting);
 }
 
 }  // namespace kob

@@ -126,6 +126,12 @@ double Evaluated(const std::string& typed) { return NumberValue(EvaluateAmountIn
 
 std::string NumberText() { return gAssetRec.nummer < 1 ? "" : std::to_string(gAssetRec.nummer); }
 
+// An empty field keeps the number.
+bool RefusesNumber(const std::string& typed) {
+  return BeginsWithNumber(typed) &&
+         RefusesRecordNumber(NumberKind::kRecord, Evaluated(typed), gAssetRec.nummer);
+}
+
 void TakeNumber(const std::string& typed) {
   if (BeginsWithNumber(typed)) gAssetRec.nummer = Truncate(Evaluated(typed));
 }
@@ -180,7 +186,7 @@ void TakeLife(const std::string& typed) {
 }  // namespace
 
 Mask AssetMask() {
-  return {{{20, 3, 12, NumberText, TakeNumber},
+  return {{{20, 3, 12, NumberText, TakeNumber, {}, RefusesNumber},
            ValueField(4, 12, gAssetRec.wert),
            {20, 5, kDateLength, AcquisitionText, TakeDate, {}, RefusesDate},
            ValueField(6, 10, gAssetRec.ewert),

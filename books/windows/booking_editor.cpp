@@ -223,6 +223,8 @@ std::optional<TransferRequest> RunBookingWindow() {
     Tell(Message::kNoAccounts);
     return std::nullopt;
   }
+  // Later bookings widen the panel's columns once they are shown.
+  MeasureBookingList();
   LoadBooking();
   for (;;) {
     const InputExit exit = BookingFieldInput();

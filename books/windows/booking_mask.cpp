@@ -40,6 +40,15 @@ constexpr Control kAccountControls[] = {
     WithAccessLetter('G', DropDown(kMoneyAccountBox, Cells(1, 19.95, 16, 5))),
 };
 
+// The widths that the panel's columns need over the whole list, and over the rows shown since: a
+// booking may have been changed to a wider amount.
+ColumnFit gPanelFit;
+
+void MeasureWholeList(const ListColumnDefinition& columns) {
+  gPanelFit.clear();
+  MeasureColumns(columns, ListKind::kBookings, BookingListRecords(), gPanelFit);
+}
+
 void BookingListPanel() {
   const Restore booking(gBookingRec);
   const Restore blank(gBookingRecordBlank);
@@ -49,8 +58,12 @@ void BookingListPanel() {
   for (int32_t i = top; i < std::min(top + kPanelRows, BookingListLength()); ++i) {
     records.push_back(BookingOnLine(i));
   }
-  DrawListView({ListKind::kBookings, ParseLayout(gLayoutBookings), kBlack, kPanelRows, top, line},
-               records);
+  const ListColumnDefinition columns = ParseLayout(gLayoutBookings);
+  if (!FitCovers(gPanelFit, columns)) MeasureWholeList(columns);
+  MeasureColumns(columns, ListKind::kBookings, records, gPanelFit);
+  DrawListView(
+      {ListKind::kBookings, FittedColumns(columns, gPanelFit), kBlack, kPanelRows, top, line},
+      records);
 }
 
 void PaintBookingWindow() {
@@ -64,6 +77,13 @@ void PaintBookingWindow() {
 
 std::string NumberText() {
   return gBookingRec.nummer < 1 ? "" : std::to_string(gBookingRec.nummer);
+}
+
+// An empty field keeps the number.
+bool RefusesNumber(const std::string& typed) {
+  const std::string number = EvaluateAmountInput(typed, true);
+  return BeginsWithNumber(number) &&
+         RefusesRecordNumber(NumberKind::kRecord, NumberValue(number), gBookingRec.nummer);
 }
 
 void TakeNumber(const std::string& typed) {
@@ -109,9 +129,12 @@ void TakeAccount(const std::string& typed) {
   TakeAccountRecord(FindAccountByNumber(typed, AccountChoiceMode::kBookingAccounts));
 }
 
+std::string AmountShown(Amount which) {
+  return AmountText(CountedAmount(AmountField(gBookingRec, which)));
+}
+
 std::string AmountToEdit(Amount which) {
-  const double amount = AmountField(gBookingRec, which);
-  return amount == 0 ? "" : AmountText(amount);
+  return AmountField(gBookingRec, which) == 0 ? "" : AmountShown(which);
 }
 
 void TakeAmount(Amount which, const std::string& typed) {
@@ -131,14 +154,14 @@ MaskField AmountMaskField(int column, int length, Amount which) {
   return {column,
           20,
           length,
-          [which] { return AmountText(AmountField(gBookingRec, which)); },
+          [which] { return AmountShown(which); },
           [which](const std::string& typed) { TakeAmount(which, typed); },
           [which] { return AmountToEdit(which); }};
 }
 
 std::vector<MaskField> BookingFields() {
   return {
-      {1, 17, 8, NumberText, TakeNumber},
+      {1, 17, 8, NumberText, TakeNumber, {}, RefusesNumber},
       {11, 17, 10, [] { return gBookingRec.datum.str().substr(0, 10); }, TakeDate, DateToEdit},
       {23, 17, 10, [] { return gAccountText; }, TakeAccount, [] { return std::string(); }},
       TextField(39, 17, kLongestBookingText, gBookingRec.buchungstext),
@@ -150,6 +173,12 @@ std::vector<MaskField> BookingFields() {
 }
 
 }  // namespace
+
+void MeasureBookingList() {
+  const Restore booking(gBookingRec);
+  const Restore account(gAccountRec);
+  MeasureWholeList(ParseLayout(gLayoutBookings));
+}
 
 bool AddBookingControls() {
   const int top = Cell(0, 13.5).y;

@@ -27,6 +27,9 @@ inline std::string gVatRateText;
 // Creates the controls; false when the chart has no account to book on.
 bool AddBookingControls();
 
+// Measures the columns of the panel over the whole list.
+void MeasureBookingList();
+
 // Sets account number and rate from the booking's account.
 void ShowBookingAccount();
 

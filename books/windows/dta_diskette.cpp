@@ -6,6 +6,7 @@
 #include "books/windows/dta_lists.h"
 #include "books/windows/dtaus_run.h"
 #include "frame/base/strings.h"
+#include "frame/store/run_record.h"
 #include "frame/ui/dialog.h"
 #include "output/forms/print_job.h"
 #include "platform/alert.h"
@@ -121,26 +122,42 @@ void SetWriterState(std::string_view name, const DtausTotals& totals) {
   gDtausSumBankCodes = static_cast<double>(totals.bankCodes);
 }
 
-// Answers whether no run is left unended, which a new one would hide.
-bool FinishUnendedRun() {
-  const std::optional<DtausRun> run = UnendedDtausRun();
-  if (!run) return true;
+enum class Settled { kDone, kWaits, kFailed };
+
+// A run cut short while it marked is undone. One whose orders were all marked is never undone:
+// when the user may be asked, its file is offered for the diskette until the user writes it or
+// plainly declines. A run that is not done would be hidden by a new one.
+Settled SettleUnendedRun(bool mayAsk) {
+  std::optional<DtausRun> run = UnendedDtausRun();
+  if (!run) {
+    return ReadRunNote(RunKind::kDiskette).state == NoteState::kOwn ? Settled::kWaits
+                                                                    : Settled::kDone;
+  }
   const std::string unfinished =
       "Die DTA-Diskette " + run->copy + " wurde zuletzt nicht fertig.| |";
-  if (IsWhole(*run)) {
-    WriteDisketteAgain(run->copy, unfinished +
-                                      "Die Datei ist vollständig beim Mandanten, und ihre|"_ansi
-                                      "Aufträge sind als ausgeführt markiert.| |"_ansi);
-    EndDtausRun();
-    return true;
+  if (run->step == DtausStep::kMarking && IsWhole(*run)) NoteMarksOnTheDisk(*run);
+  if (run->step == DtausStep::kMarking) {
+    if (!UndoDtausRun(*run)) return Settled::kFailed;
+    Alert(AlertIcon::kInformation,
+          unfinished +
+              "Ich habe die Datei gelöscht; ihre Aufträge sind wieder|"_ansi
+              "offen und gehen mit der nächsten Diskette."_ansi,
+          1, "&OK");
+    return Settled::kDone;
   }
-  if (!UndoDtausRun(*run)) return false;
-  Alert(AlertIcon::kInformation,
-        unfinished +
-            "Ich habe die Datei gelöscht; ihre Aufträge sind wieder|"_ansi
-            "offen und gehen mit der nächsten Diskette."_ansi,
-        1, "&OK");
-  return true;
+  if (!mayAsk) return Settled::kWaits;
+  const bool written =
+      WriteDisketteAgain(run->copy, unfinished +
+                                        "Die Datei ist vollständig beim Mandanten, und ihre|"_ansi
+                                        "Aufträge sind als ausgeführt markiert.| |"_ansi);
+  const bool later = !written && Alert(AlertIcon::kQuestion,
+                                       "Die Datei " + run->copy +
+                                           " ist vielleicht noch nicht auf der Diskette.| |"
+                                           "Soll ich sie Ihnen später noch einmal anbieten?"_ansi,
+                                       1, " &Ja | &Nein ") == 1;
+  if (later) return Settled::kWaits;
+  EndDtausRun();
+  return Settled::kDone;
 }
 
 // Answers the name of the file written. The file is whole before the first order is marked, and the
@@ -148,7 +165,9 @@ bool FinishUnendedRun() {
 // marked, since the client's copy holds everything. The sums stay those of the last file written,
 // for its voucher.
 std::optional<std::string> DtausWriter(DtausKind kind, std::span<const int32_t> selected) {
-  if (!FinishUnendedRun()) return std::nullopt;
+  if (SettleUnendedRun(true) != Settled::kDone || !MayBeginRun(RunKind::kDiskette)) {
+    return std::nullopt;
+  }
   const Date today = Today();
   const std::optional<Batch> batch = CheckedOrders(kind, selected);
   if (!batch) return std::nullopt;
@@ -157,8 +176,8 @@ std::optional<std::string> DtausWriter(DtausKind kind, std::span<const int32_t> 
   const std::optional<std::string> diskette = AskForDrive(kWriting);
   if (!diskette) return std::nullopt;
   const DtausFile file = MakeDtausFile(kind, batch->orders, today);
-  const DtausRun run{*name, batch->numbers};
-  BeginDtausRun(run);
+  DtausRun run{*name, DtausStep::kMarking, batch->numbers};
+  NoteDtausRun(run);
   try {
     ReplaceFile(DataFilePath(*name), file.bytes);
   } catch (const RunTimeError&) {
@@ -169,6 +188,7 @@ std::optional<std::string> DtausWriter(DtausKind kind, std::span<const int32_t> 
     UndoDtausRun(run);
     return std::nullopt;
   }
+  NoteMarksOnTheDisk(run);
   SetWriterState(*name, file.totals);
   CopyToDiskette(*name, *diskette);
   EndDtausRun();
@@ -187,7 +207,7 @@ void PrintVoucher(int32_t firstOrder) {
 }
 
 void DtaDiskDialog(const DisketteKind& kind) {
-  FinishDtausRun();
+  SettleDtausRun(true);
   OpenDtaBookingFile();
   const std::vector<int32_t> selected = OpenOrders(kind.kind);
   if (selected.empty()) {
@@ -215,11 +235,13 @@ void DtaDiskDialog(const DisketteKind& kind) {
 
 }  // namespace
 
-void FinishDtausRun() {
-  if (!UnendedDtausRun()) return;
-  OpenDtaBookingFile();
-  FinishUnendedRun();
-  CloseFile(kDtaBookingFile.channel);
+void SettleDtausRun(bool mayAsk) {
+  if (ReadRunNote(RunKind::kDiskette).state != NoteState::kOwn) return;
+  const bool wasOpen = IsOpen(kDtaBookingFile.channel);
+  if (!wasOpen) OpenDtaBookingFile();
+  // The user has been told why not.
+  if (SettleUnendedRun(mayAsk) == Settled::kFailed) throw RunTimeError(LastError());
+  if (!wasOpen) CloseFile(kDtaBookingFile.channel);
 }
 
 void DtaTransferDiskDialog() {

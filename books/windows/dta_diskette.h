@@ -8,7 +8,9 @@ void DtaTransferDiskDialog();
 void DtaDebitDiskDialog();
 
 // A diskette that a killed program left half written is finished, or undone: every order is either
-// open and in no file, or executed and in the one file of its run.
-void FinishDtausRun();
+// open and in no file, or executed and in the one file of its run. A run whose orders were all
+// marked waits for its diskette; only when the user may be asked is its file offered again.
+// Throws when it cannot.
+void SettleDtausRun(bool mayAsk);
 
 }  // namespace kob

@@ -1,6 +1,7 @@
 #include "books/windows/import_dialog.h"
 
 #include "books/rules/import_readers.h"
+#include "books/rules/import_records.h"
 #include "books/windows/field_mapping.h"
 #include "frame/base/strings.h"
 #include "frame/settings/config.h"
@@ -9,6 +10,7 @@
 #include "frame/ui/input_field.h"
 #include "frame/ui/painting.h"
 #include "frame/ui/progress.h"
+#include "platform/alert.h"
 
 namespace kob {
 namespace {
@@ -47,22 +49,27 @@ char SeparatorDialog(char usual) {
   return IsBlank(text) ? usual : text.front();
 }
 
-ImportSource AskSeparatorAndReadHeader(Channel file) {
-  return ReadWordMergeHeader(file, SeparatorDialog(';'));
-}
-
 struct ImportFormat {
   const char *title, *description, *patterns;
-  ImportSource (*readHeader)(Channel);
+  ImportSource (*readHeader)(Channel, char separator);
+  bool asksSeparator;
   bool endsWhenDeclined;  // by the question about a booking without a text
 };
 
+template <ImportSource (*read)(Channel)>
+ImportSource WithoutSeparator(Channel file, char) {
+  return read(file);
+}
+
 // In the order of the radio buttons.
 constexpr ImportFormat kFormats[] = {
-    {"Word Steuerdatei importieren", "WORD (*.DOC)", "*.DOC", AskSeparatorAndReadHeader, true},
-    {"Ami Pro Steuerdatei importieren", "AmiPro (*.SAM)", "*.SAM", ReadAmiProHeader, true},
-    {"Profi-Data Datenbank importieren", "Profi-Data", "*.K;*.A", ReadProfiDataHeader, false},
-    {"DBasedatei importieren", "DBase (*.DBF)", "*.DBF", ReadDbaseHeader, false},
+    {"Word Steuerdatei importieren", "WORD (*.DOC)", "*.DOC", ReadWordMergeHeader, true, true},
+    {"Ami Pro Steuerdatei importieren", "AmiPro (*.SAM)", "*.SAM",
+     WithoutSeparator<ReadAmiProHeader>, false, true},
+    {"Profi-Data Datenbank importieren", "Profi-Data", "*.K;*.A",
+     WithoutSeparator<ReadProfiDataHeader>, false, false},
+    {"DBasedatei importieren", "DBase (*.DBF)", "*.DBF", WithoutSeparator<ReadDbaseHeader>, false,
+     false},
 };
 
 struct ImportChoice {
@@ -85,11 +92,90 @@ void ConvertFromOem(std::vector<std::string>& texts) {
   for (std::string& text : texts) text = OemToAnsiText(text);
 }
 
-void ImportRows(const ImportChoice& choice, const ImportSource& source,
-                const FieldMapping& mapping) {
-  const Window progress = ProgressWindow();
-  const Hourglass busy;
-  const AccountIndex accounts = IndexAccounts();
+// What the whole file holds, read before anything is stored.
+struct ImportReview {
+  bool cancelled = false;
+  std::optional<int64_t> unreadableAt;  // the place from which on the file cannot be read
+  int64_t faultyRows = 0;
+  std::vector<std::pair<ImportRow, ImportFault>> firstFaults;
+};
+
+constexpr int kFaultsNamed = 5;
+constexpr size_t kLongestTextNamed = 24;
+
+ImportReview ReviewRows(const ImportChoice& choice, const ImportSource& source,
+                        const FieldMapping& mapping, const AccountIndex& accounts) {
+  ImportReview review;
+  ImportRow row;
+  const bool read = Succeeds([&] {
+    while (!(review.cancelled = ProgressCancelled()) && source.nextRow(row)) {
+      if (choice.oem) ConvertFromOem(row.values);
+      if (const auto fault = FirstFault(choice.kind, mapping, row.values, row.given, accounts)) {
+        if (review.faultyRows++ < kFaultsNamed) review.firstFaults.emplace_back(row, *fault);
+      }
+      ProgressBar(row.done, row.total);
+    }
+  });
+  if (!read) review.unreadableAt = row.line;
+  return review;
+}
+
+std::string PlaceText(const RowPlaces& places, int64_t line) {
+  return (places.counted ? "Satz " : "Zeile ") + std::to_string(line);
+}
+
+// A bar would break the line of the alert.
+std::string Quoted(std::string_view text) {
+  std::string shown(text.substr(0, kLongestTextNamed));
+  if (text.size() > kLongestTextNamed) shown += "...";
+  std::ranges::replace(shown, '|', '!');
+  return "\"" + shown + "\"";
+}
+
+std::string FaultText(ImportKind kind, const RowPlaces& places, const ImportRow& row,
+                      const ImportFault& fault) {
+  const std::string field = ImportTargetTitles(kind)[fault.target];
+  if (fault.column < 0) return "Vorgabe zu " + field + ": " + Quoted(fault.text);
+  const int64_t line = row.line + int64_t{places.valueStep} * fault.column;
+  return PlaceText(places, line) + ", " + field + ": " +
+         (fault.missing ? std::string("fehlt") : Quoted(fault.text));
+}
+
+bool ConfirmedDespite(const ImportChoice& choice, const ImportSource& source,
+                      const ImportReview& review) {
+  if (review.unreadableAt) {
+    Alert(AlertIcon::kStop,
+          "  Fehler beim importieren| |Fehlerhafte Importdatei ?!| |"
+          "Ich kann die Datei ab " +
+              PlaceText(source.places, *review.unreadableAt) +
+              " nicht lesen.|Es wurde nichts importiert.",
+          1, " &Abbruch ");
+    return false;
+  }
+  if (review.faultyRows == 0) return true;
+  const bool counted = source.places.counted, one = review.faultyRows == 1;
+  const std::string many =
+      std::to_string(review.faultyRows) + (counted ? " Sätze"_ansi : " Zeilen");
+  std::string text =
+      (one ? (counted ? "Einen Satz" : "Eine Zeile") : many) +
+      " der Datei kann ich nicht so lesen,|wie " +
+      (one ? (counted ? "er geschrieben ist:" : "sie geschrieben ist:") : "sie geschrieben sind:") +
+      "| |";
+  for (const auto& [row, fault] : review.firstFaults) {
+    text += FaultText(choice.kind, source.places, row, fault) + "|";
+  }
+  if (review.faultyRows > kFaultsNamed) text += "...|";
+  text +=
+      " |Trotzdem importieren? Solche Werte werden dann|"
+      "anders gespeichert, als sie geschrieben sind";
+  text += choice.kind == ImportKind::kBookings
+              ? ";|eine Belegnummer außerhalb des Bereichs|bekommt die nächste Buchnummer."_ansi
+              : ".";
+  return Alert(AlertIcon::kQuestion, text, 2, " &Ja | &Nein ") == kAnswerYes;
+}
+
+void StoreRows(const ImportChoice& choice, const ImportSource& source, const FieldMapping& mapping,
+               const AccountIndex& accounts) {
   std::optional<BookingNumberReservation> numbers;
   if (choice.kind == ImportKind::kBookings && !Succeeds([&] { numbers.emplace(); })) {
     return Tell(Message::kNotSaved);
@@ -107,13 +193,30 @@ void ImportRows(const ImportChoice& choice, const ImportSource& source,
   }
 }
 
+// The file is read whole before a row is stored, so that a row that would not be stored as it is
+// written is asked about first, and a file that cannot be read to its end is stored not in part.
+void ImportRows(const ImportChoice& choice, const ImportSource& source,
+                const std::function<ImportSource()>& readAgain, const FieldMapping& mapping) {
+  const Window progress = ProgressWindow();
+  const Hourglass busy;
+  const AccountIndex accounts = IndexAccounts();
+  const ImportReview review = ReviewRows(choice, source, mapping, accounts);
+  if (review.cancelled || !ConfirmedDespite(choice, source, review)) return;
+  StoreRows(choice, readAgain(), mapping, accounts);
+}
+
 void ImportFile(const ImportChoice& choice, std::string_view path) {
   OpenFile(kImportChannel, path, OpenMode::kInput);
-  ImportSource source = choice.format.readHeader(kImportChannel);
+  const char separator = choice.format.asksSeparator ? SeparatorDialog(';') : ';';
+  const auto read = [&] {
+    SeekFile(kImportChannel, 0);
+    return choice.format.readHeader(kImportChannel, separator);
+  };
+  ImportSource source = read();
   if (choice.oem) ConvertFromOem(source.columns);
   const auto mapping = FieldMappingWindow(choice.kind, source.columns);
   if (mapping && std::ranges::max(mapping->targets) != kNotImported) {
-    ImportRows(choice, source, *mapping);
+    ImportRows(choice, source, read, *mapping);
   }
 }
 

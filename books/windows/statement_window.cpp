@@ -39,11 +39,13 @@ Leave AfterEvent(const EventBlock& event, std::string_view helpTopic) {
   }
 }
 
+double ButtonRow(const StatementWindow& window) { return kButtonRow + window.extraRows; }
+
 void Paint(const StatementWindow& window) {
   PaintWindowBackground();
   const Size client = ClientSize();
   DrawRaisedFrame({2, 2}, {client.width - 3, client.height - 3});
-  DrawRaisedFrame(Cell(2, kButtonRow - 0.5), Cell(71, kButtonRow + 2.5));
+  DrawRaisedFrame(Cell(2, ButtonRow(window) - 0.5), Cell(71, ButtonRow(window) + 2.5));
   window.paint();
 }
 
@@ -54,11 +56,12 @@ void RunStatementWindow(const StatementWindow& window) {
       OpenWindow({WindowId::kModule,
                   window.title,
                   {kCellWidth, Truncate(2.5 * kLineHeight), std::max(74 * kCellWidth, 615),
-                   Truncate(27.3 * kLineHeight)}});
+                   Truncate((27.3 + window.extraRows) * kLineHeight)}});
+  const double buttonRow = ButtonRow(window);
   const Control buttons[] = {
-      HelpButton(kHelp, "&Hilfe", Cells(2.5, kButtonRow, 13, 2)),
-      Button(kPrint, window.printCaption, Cells(25, kButtonRow, 22, 2)),
-      CancelButton(kLeave, "&Abbruch", Cells(57, kButtonRow, 13, 2)),
+      HelpButton(kHelp, "&Hilfe", Cells(2.5, buttonRow, 13, 2)),
+      Button(kPrint, window.printCaption, Cells(25, buttonRow, 22, 2)),
+      CancelButton(kLeave, "&Abbruch", Cells(57, buttonRow, 13, 2)),
   };
   AddControls(window.controls);
   AddControls(buttons);

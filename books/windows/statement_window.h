@@ -18,13 +18,14 @@ struct StatementWindow {
   std::function<void()> fill = [] {};      // once, when the controls are there
   std::function<void()> paint;             // on the background, whenever the window is redrawn
   std::function<void()> print;             // while the window is still open
+  int extraRows = 0;                       // by which the statement is longer than usual
 };
 
 // Until the user leaves, by a button, Esc, the close box, or the keys A and D. D prints. A text
 // field that has the focus takes the letters for itself.
 void RunStatementWindow(const StatementWindow& window);
 
-// Where the button row stands, so that the statement can keep clear of it.
+// Where the button row stands in a statement of the usual length.
 inline constexpr double kButtonRow = 22.5;
 
 }  // namespace kob

@@ -38,13 +38,12 @@ constexpr Font kHeadingFont{Face::kArial, kLineHeight * 3 / 2, kLineHeight * 3 /
 // The columns of the figures, and their widths.
 constexpr int kColumns[] = {12, 30, 50};
 constexpr size_t kWidths[] = {12, 14, 14};
-constexpr int kRowsShown = kOfferedVatRates;
 
-void DrawAt(int column, int row, std::string_view text, Colour colour) {
+void DrawAt(double column, double row, std::string_view text, Colour colour) {
   DrawText(Cell(column, row), text, colour);
 }
 
-void DrawFigures(int row, const TaxRow& figures, const std::array<Colour, 3>& colours) {
+void DrawFigures(double row, const TaxRow& figures, const std::array<Colour, 3>& colours) {
   for (int column = kVatColumn; column <= kGrossColumn; ++column) {
     DrawAt(kColumns[column], row, AmountText(figures[column], kWidths[column]), colours[column]);
   }
@@ -54,46 +53,55 @@ std::string RateText(int index) {
   return AlignRight(Last(PlainNumberText(NumberValue(gVatRates[index])), 5), 5) + " %";
 }
 
-void DrawGrid(int base) {
-  for (int line = 0; line <= kRowsShown + 2; ++line) {
+// A block holds a line of headings, a line for each index shown and the line of its sum.
+void DrawGrid(int base, int rows) {
+  for (int line = 0; line <= rows + 2; ++line) {
     DrawEtchedHLine({3 * kCellWidth, (base + line) * kLineHeight - 1}, 65 * kCellWidth);
   }
   for (const int column : {3, 11, 29, 49, 68}) {
-    DrawEtchedVLine({column * kCellWidth, base * kLineHeight}, (kRowsShown + 2) * kLineHeight - 1);
+    DrawEtchedVLine({column * kCellWidth, base * kLineHeight}, (rows + 2) * kLineHeight - 1);
   }
 }
 
-void DrawBlock(int base, int firstRow, int sumRow) {
+void DrawBlock(int base, int firstRow, int sumRow, const std::vector<int>& indices) {
   DrawAt(18, base, "MwSt", kLabelColour);
   DrawAt(37, base, "Netto", kLabelColour);
   DrawAt(56, base, "Brutto", kLabelColour);
-  for (int k = 0; k < kRowsShown; ++k) {
-    DrawAt(3, base + 1 + k, RateText(k), kLabelColour);
-    DrawFigures(base + 1 + k, gTaxTable[firstRow + k], {kGrey, kGrey, kGrey});
+  const int rows = static_cast<int>(indices.size());
+  for (int k = 0; k < rows; ++k) {
+    DrawAt(3, base + 1 + k, RateText(indices[k]), kLabelColour);
+    DrawFigures(base + 1 + k, gTaxTable[firstRow + indices[k]], {kGrey, kGrey, kGrey});
   }
-  DrawAt(4, base + kRowsShown + 1, "Summe", kLabelColour);
-  DrawFigures(base + kRowsShown + 1, gTaxTable[sumRow], {kLabelColour, kLabelColour, kLabelColour});
-  DrawGrid(base);
+  DrawAt(4, base + rows + 1, "Summe", kLabelColour);
+  DrawFigures(base + rows + 1, gTaxTable[sumRow], {kLabelColour, kLabelColour, kLabelColour});
+  DrawGrid(base, rows);
 }
 
-void DrawTaxStatement(const TaxStatementMode& mode) {
+// Each further index shown lengthens both blocks by a line.
+void DrawTaxStatement(const TaxStatementMode& mode, const std::vector<int>& indices) {
+  const int extra = static_cast<int>(indices.size()) - kOfferedVatRates;
   DrawCentredTextAt("Einnahmen (Verkauf)", Truncate(0.65 * kLineHeight), kRed, kHeadingFont);
-  DrawCentredTextAt("Ausgaben (Einkauf)", 10 * kLineHeight, kRed, kHeadingFont);
-  DrawRaisedFrame(Cell(2, 0.5), Cell(71, 9.5));
-  DrawBlock(2, 0, kIncomeSumRow);
-  DrawRaisedFrame(Cell(2, 10), Cell(71, 19.5));
-  DrawBlock(12, kFirstExpenseRow, kExpenseSumRow);
+  DrawCentredTextAt("Ausgaben (Einkauf)", (10 + extra) * kLineHeight, kRed, kHeadingFont);
+  DrawRaisedFrame(Cell(2, 0.5), Cell(71, 9.5 + extra));
+  DrawBlock(2, 0, kIncomeSumRow, indices);
+  DrawRaisedFrame(Cell(2, 10 + extra), Cell(71, 19.5 + 2 * extra));
+  DrawBlock(12 + extra, kFirstExpenseRow, kExpenseSumRow, indices);
 
-  constexpr int kResultRow = 20;
+  const int resultRow = 20 + 2 * extra;
   TaxRow difference;
   std::array<Colour, 3> colours;
   for (int column = kVatColumn; column <= kGrossColumn; ++column) {
     difference[column] = gTaxTable[kIncomeSumRow][column] - gTaxTable[kExpenseSumRow][column];
     colours[column] = column == mode.result ? kRed : kLabelColour;
   }
-  DrawAt(3, kResultRow, mode.resultLabel, kRed);
-  DrawFigures(kResultRow, difference, colours);
-  DrawRaisedFrame(Cell(2, 19.8), Cell(71, 21.2));
+  DrawAt(3, resultRow, mode.resultLabel, kRed);
+  DrawFigures(resultRow, difference, colours);
+  DrawRaisedFrame(Cell(2, resultRow - 0.2), Cell(71, resultRow + 1.2));
+}
+
+void PrintTaxStatement(const TaxStatementMode& mode) {
+  PrintFormJob(gPrinterStandard, mode.documentName, gSettingsTexts[mode.form],
+               [](std::string_view form) { return WithoutEmptyFurtherRows(form, gTaxTable); });
 }
 
 void TaxStatement(const TaxStatementMode& mode) {
@@ -105,13 +113,13 @@ void TaxStatement(const TaxStatementMode& mode) {
     const Hourglass busy;
     gTaxTable = MakeTaxTable(SumByAccount(DateFilter(*period)));
   }
-  RunStatementWindow(
-      {.title = mode.title,
-       .printCaption = mode.printCaption,
-       .helpTopic = "Umsatzsteuervoranmeldung",
-       .paint = [&] { DrawTaxStatement(mode); },
-       .print =
-           [&] { PrintFormJob(gPrinterStandard, mode.documentName, gSettingsTexts[mode.form]); }});
+  const std::vector<int> indices = VatIndicesShown(gTaxTable);
+  RunStatementWindow({.title = mode.title,
+                      .printCaption = mode.printCaption,
+                      .helpTopic = "Umsatzsteuervoranmeldung",
+                      .paint = [&] { DrawTaxStatement(mode, indices); },
+                      .print = [&] { PrintTaxStatement(mode); },
+                      .extraRows = 2 * (static_cast<int>(indices.size()) - kOfferedVatRates)});
   CloseFile(kBookingFile.channel);
   CloseFile(kAccountFile.channel);
 }

@@ -10,6 +10,7 @@
 #include "frame/base/strings.h"
 #include "frame/settings/config.h"
 #include "frame/settings/import_settings.h"
+#include "frame/store/run_record.h"
 #include "frame/ui/account_choice.h"
 #include "frame/ui/dialog.h"
 #include "output/lists/list_window.h"
@@ -252,8 +253,10 @@ bool MayLeaveAnUnfinishedTransfer() {
 void SisterOrderImport(SisterProduct product) {
   const Window dialog = OpenTransferDialog(product);
   const auto selection = AskTransferSelection(product);
-  if (!selection || !MayLeaveAnUnfinishedTransfer()) return;
-  if (!Succeeds(WriteConfig) || !Succeeds(FinishInterruptedTransfer)) {
+  if (!selection || !MayLeaveAnUnfinishedTransfer() || !MayBeginRun(RunKind::kTransfer)) return;
+  bool settled = false;
+  if (!Succeeds(WriteConfig) || !Succeeds([&] { settled = FinishInterruptedTransfer(); }) ||
+      !settled) {
     return Tell(Message::kNotSaved);
   }
   // The sister product's rates hold for the list too, which can print the orders' sums.

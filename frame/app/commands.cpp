@@ -9,7 +9,9 @@
 #include "frame/base/strings.h"
 #include "frame/dialogs/backup.h"
 #include "frame/settings/config.h"
+#include "frame/store/run_record.h"
 #include "frame/ui/main_window.h"
+#include "platform/alert.h"
 
 namespace kob {
 namespace {
@@ -25,11 +27,50 @@ void EnableMainMenu(bool enabled) {
   for (int index = 0; index < std::ssize(gMainMenu); ++index) EnableMenuItem(index, enabled);
 }
 
+// What settles each kind of run that a killed program may have left half done. A run that waits
+// (a diskette to be written, orders that cannot be reached) stays for later.
+struct RunSettler {
+  RunKind kind;
+  void (*settle)(bool mayAsk);
+};
+
+constexpr RunSettler kRunSettlers[] = {
+    {RunKind::kDiskette, SettleDtausRun},
+    {RunKind::kTransfer, [](bool) { FinishInterruptedTransfer(); }},
+    {RunKind::kAssetPosting, [](bool) { FinishAssetPosting(); }},
+};
+
+consteval bool SettlesEveryKind() {
+  if (std::size(kRunSettlers) != std::size(kRunKinds)) return false;
+  for (size_t n = 0; n < std::size(kRunSettlers); ++n) {
+    if (kRunSettlers[n].kind != kRunKinds[n].kind) return false;
+  }
+  return true;
+}
+static_assert(SettlesEveryKind());
+
 // What a killed program left half-stored is finished before anybody can change the books, which
-// might hide what the run had stored. What cannot be finished now is tried again next time.
-void FinishHalfStoredRuns() {
-  Succeeds(FinishAssetPosting);
-  Succeeds(FinishInterruptedTransfer);
+// might hide what the run had stored. A note that cannot be used is only told of. When a run cannot
+// be settled, the user is told which, and the error ends the command before it begins.
+void SettleRuns(bool mayAsk) {
+  for (const auto& [kind, settle] : kRunSettlers) {
+    const RunNote note = ReadRunNote(kind);
+    if (note.state == NoteState::kDamaged || note.state == NoteState::kForeign) {
+      TellOfUnusableNote(kind, note);
+    } else if (note.state == NoteState::kOwn) {
+      try {
+        settle(mayAsk);
+      } catch (const RunTimeError&) {
+        CloseAllFiles();
+        Alert(AlertIcon::kStop,
+              std::string("Ich kann ") + InfoOf(kind).run +
+                  ", die zuletzt nicht fertig wurde,|nicht abschließen. Die Notiz "_ansi +
+                  InfoOf(kind).noteName + " bleibt,|und der Befehl unterbleibt.",
+              1, "&OK");
+        throw;
+      }
+    }
+  }
   CloseAllFiles();
 }
 
@@ -37,17 +78,20 @@ void RunCommand(MenuIndex command) {
   gDefaultAccount = gDefaultMoneyAccount = kNoRecord;
   gOrderKind = OrderKind::kOrders;
   AdoptStoredCounters();
-  FinishHalfStoredRuns();
+  SettleRuns(false);
+  const std::string client = gClientDir;
   if (const Command run = FindCommand(command)) run();
   SaveCountersOrTell();
   CloseAllFiles();
+  // The notes of the client switched to wait no longer.
+  if (gClientDir != client) SettleRuns(true);
 }
 
 }  // namespace
 
 void FinishInterruptedRuns() {
   if (!AcquireNetworkLock()) return;
-  Succeeds(FinishDtausRun);
+  Succeeds([] { SettleRuns(true); });
   Succeeds(CloseAllFiles);
   ReleaseNetworkLock();
 }

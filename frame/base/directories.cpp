@@ -43,13 +43,14 @@ bool RemoveEmptyDirectory(std::string_view path) {
   return !IsDriveRoot(path) && Succeeds([&] { RemoveDirectory(path); });
 }
 
-void DeleteDirectory(std::string_view path) {
+bool DeleteDirectory(std::string_view path) {
   const std::string directory = Trim(path);
-  if (directory.empty() || IsDriveRoot(directory)) return;
-  Succeeds([&] {
-    for (const DirectoryEntry& entry : ListDirectory(directory)) {
-      if (entry.kind == EntryKind::kFile) DeleteFile(JoinPath(directory, entry.name));
-    }
+  if (directory.empty() || IsDriveRoot(directory)) return false;
+  const std::vector<DirectoryEntry> entries = ListDirectory(directory);
+  // A folder within would stay and keep the directory, so nothing goes.
+  if (std::ranges::count(entries, EntryKind::kDirectory, &DirectoryEntry::kind) > 0) return false;
+  return Succeeds([&] {
+    for (const DirectoryEntry& entry : entries) DeleteFile(JoinPath(directory, entry.name));
     RemoveDirectory(directory);
   });
 }

@@ -28,7 +28,8 @@ bool HoldsFiles(std::string_view directory);
 bool MakeDirectory(std::string_view path);
 bool EnsureDirectory(std::string_view path);  // made, or there and writable
 bool RemoveEmptyDirectory(std::string_view path);
-// Deletes the files and then the directory, up to the first failure. Never a drive's root.
-void DeleteDirectory(std::string_view path);
+// Deletes the files and then the directory, up to the first failure; answers whether the directory
+// is gone. Never a drive's root, and nothing of one that holds a directory.
+bool DeleteDirectory(std::string_view path);
 
 }  // namespace kob

@@ -36,6 +36,16 @@ Decimal DecimalOf(double x) {
   return {CutAndFill(digits, '0', wholeDigits), std::string(From(digits, wholeDigits))};
 }
 
+// Digits in groups of three behind a first group of one to three, as "1.234.567" has them.
+bool IsGrouped(std::string_view digits, char mark) {
+  const auto groups = Split(digits, mark);
+  for (size_t i = 0; i < groups.size(); ++i) {
+    const bool sized = i == 0 ? !groups[i].empty() && groups[i].size() <= 3 : groups[i].size() == 3;
+    if (!sized || !std::ranges::all_of(groups[i], IsDigit)) return false;
+  }
+  return true;
+}
+
 void Increment(std::string& digits) {
   for (size_t i = digits.size(); i-- > 0; digits[i] = '0') {
     if (digits[i]++ != '9') return;
@@ -80,6 +90,33 @@ std::string WithDecimalPoint(std::string_view text) {
   if (comma == text.npos) return std::string(text);
   if (point != text.npos && point > comma) return ReplaceAll(text, ",", "");
   return ReplaceAll(ReplaceAll(text, ".", ""), ",", ".");
+}
+
+std::optional<double> ExactValue(std::string_view text) {
+  std::string number = Trim(text);
+  std::string_view body = number;
+  if (body.starts_with('-') || body.starts_with('+')) body.remove_prefix(1);
+  const size_t comma = body.rfind(','), point = body.rfind('.');
+  // The decimal mark is the one that WithDecimalPoint takes for it; the other groups thousands.
+  const bool pointIsDecimal = comma == body.npos || (point != body.npos && point > comma);
+  const char decimalMark = pointIsDecimal ? '.' : ',', groupMark = pointIsDecimal ? ',' : '.';
+  const size_t decimal = body.find(decimalMark);
+  const bool marked = decimal != body.npos;
+  const std::string_view whole = body.substr(0, decimal);
+  const std::string_view fraction = marked ? From(body, decimal + 1) : "";
+  if (!std::ranges::all_of(fraction, IsDigit)) return std::nullopt;
+  const bool grouped = whole.find(groupMark) != whole.npos;
+  if (grouped ? !IsGrouped(whole, groupMark) : !std::ranges::all_of(whole, IsDigit)) {
+    return std::nullopt;
+  }
+  if (whole.empty() && fraction.empty()) return std::nullopt;
+  std::string plain = ReplaceAll(whole, std::string(1, groupMark), "");
+  if (marked) plain += '.' + std::string(fraction);
+  double value = 0;
+  const char* end = plain.data() + plain.size();
+  const auto [stop, error] = std::from_chars(plain.data(), end, value, std::chars_format::fixed);
+  if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+  return number.starts_with('-') ? -value : value;
 }
 
 std::string EvaluateAmountInput(std::string_view text, bool asEntered) {

@@ -3,12 +3,20 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace kob {
 
 inline constexpr int kMostDecimals = 4;
+
+// The numbers that a record stores and a counter hands out. The counter itself may stand one
+// behind the last, when it has handed that out.
+inline constexpr int32_t kFirstNumber = 1, kLastNumber = INT32_MAX - 1;
+inline bool IsNumberInRange(double number) {
+  return number >= kFirstNumber && number <= kLastNumber;
+}
 
 // The client's number of decimals for amounts, and that of the sister products' prices.
 inline int gDecimals = 2;
@@ -31,6 +39,11 @@ inline int32_t WholeValue(std::string_view text) { return Truncate(NumberValue(t
 // the decimal mark and the other groups thousands.
 std::string WithDecimalPoint(std::string_view text);
 inline double TypedValue(std::string_view text) { return NumberValue(WithDecimalPoint(text)); }
+
+// The value of a text that is nothing but a number as people write it, blanks around it aside: a
+// sign, digits, and one decimal mark, with points or commas grouping thousands in threes where
+// TypedValue takes them so. Anything else, the empty text included, gives no value.
+std::optional<double> ExactValue(std::string_view text);
 
 // Works out an amount as typed, with a decimal comma and products such as 3*4,5. Unless `asEntered`
 // it is rounded to gDecimals. The result is right-aligned to the length of the input.

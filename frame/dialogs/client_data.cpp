@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "frame/base/directories.h"
 #include "frame/base/numbers.h"
 #include "frame/store/registry.h"
 #include "frame/ui/dialog.h"
 #include "frame/ui/painting.h"
 #include "platform/folders.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 
 namespace kob {
@@ -27,22 +29,17 @@ struct DataKind {
   const char* label;
   const char* fileName;
   RecordFile file;
-  void (*open)();
   ControlId box;
   Message question;
 };
 
 constexpr DataKind kDataKinds[] = {
-    {"Kontenrahmen", kAccountFileName, kAccountFile, OpenAccountFile, kChart,
-     Message::kDeleteChart},
-    {"Buchungen", kBookingFileName, kBookingFile, OpenBookingFile, kBookings,
-     Message::kDeleteBookings},
-    {"DTA-Konten", kDtaAccountFileName, kDtaAccountFile, OpenDtaAccountFile, kDtaAccounts,
-     Message::kDeleteDtaAccounts},
-    {"DTA-Buchungen", kDtaBookingFileName, kDtaBookingFile, OpenDtaBookingFile, kDtaBookings,
+    {"Kontenrahmen", kAccountFileName, kAccountFile, kChart, Message::kDeleteChart},
+    {"Buchungen", kBookingFileName, kBookingFile, kBookings, Message::kDeleteBookings},
+    {"DTA-Konten", kDtaAccountFileName, kDtaAccountFile, kDtaAccounts, Message::kDeleteDtaAccounts},
+    {"DTA-Buchungen", kDtaBookingFileName, kDtaBookingFile, kDtaBookings,
      Message::kDeleteDtaBookings},
-    {"AfA-Abschreibungen", kAssetFileName, kAssetFile, OpenDepreciationFile, kAssets,
-     Message::kDeleteAssets},
+    {"AfA-Abschreibungen", kAssetFileName, kAssetFile, kAssets, Message::kDeleteAssets},
 };
 
 constexpr Control kDeleteControls[] = {
@@ -67,15 +64,19 @@ void PaintDataOverview() {
            kFont);
   int row = 2;
   for (const DataKind& kind : kDataKinds) {
-    kind.open();
-    const auto length = static_cast<double>(FileLength(kind.file.channel));
-    CloseFile(kind.file.channel);
+    const auto length = static_cast<double>(DataFileLength(kind.file, kind.fileName));
     const double records = RoundDecimals(length / kind.file.recordLength, kRecordDecimals);
     row += 2;
     DrawText(Cell(2, row), kind.label, kBlack, kFont);
     DrawText(Cell(24, row), PlainNumberText(RoundDecimals(length / kKilobyte, 2)), kBlack, kFont);
     DrawText(Cell(43, row), PlainNumberText(records), kBlack, kFont);
   }
+  // Which folder they are in, as the title shows only its name.
+  constexpr size_t kWidest = 44;
+  std::string folder = ReadablePath(gClientDir);
+  if (folder.size() > kWidest) folder = "..." + folder.substr(folder.size() - kWidest + 3);
+  DrawText(Cell(2, row + 3), "im Verzeichnis", kBlack, kFont);
+  DrawText(Cell(4, row + 4), folder, kBlack, kFont);
   const auto [width, height] = ClientSize();
   DrawRaisedFrame({4, 4}, {width - 5, height - 5});
 }

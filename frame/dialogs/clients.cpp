@@ -79,6 +79,17 @@ int32_t CreateClient(const std::string& directory) {
   return n;
 }
 
+// A folder of that name that no client uses may be left from a deletion cut short, or be the
+// user's; either way it stays as it is, and the user learns which one it is.
+void TellFolderInTheWay(std::string_view directory) {
+  Alert(AlertIcon::kStop,
+        "Mandant ist schon vorhanden:|Das Verzeichnis| |"_ansi +
+            ReadablePath(ProgramPath(HostPath(directory))) +
+            "| |gibt es schon, doch kein Mandant benutzt es.|Es bleibt mit allen Dateien, wie es "
+            "ist.|Bitte andere Abkürzung eingeben oder|das Verzeichnis selbst entfernen."_ansi,
+        1, " &OK ");
+}
+
 void NewClientDialog() {
   const Window dialog =
       OpenDialog({"Mandanten-Einrichtung", {70, 5, 260, 248}, 16}, kNewClientControls);
@@ -86,8 +97,10 @@ void NewClientDialog() {
     const std::string name = Trim(ControlText(kAbbreviation));
     const std::string directory = JoinPath(gDataRootDir, name);
     const bool storable = IsPlainName(name) && directory.size() <= sizeof gClientRec.directory;
-    if (!storable || IsClientDirectoryInUse(directory) || !MakeDirectory(directory)) {
+    if (!storable || IsClientDirectoryInUse(directory)) {
       Tell(Message::kClientExists);
+    } else if (!MakeDirectory(directory)) {
+      DirectoryExists(directory) ? TellFolderInTheWay(directory) : Tell(Message::kClientExists);
     } else if (CreateClient(directory) != kNoRecord) {
       return;
     }
@@ -102,20 +115,29 @@ void TellDirectoryKept(std::string_view directory) {
         1, " &OK ");
 }
 
-// A record may name any directory, so only the client's own one goes with it.
+void TellNotDeleted(std::string_view directory) {
+  Alert(
+      AlertIcon::kStop,
+      "Der Mandant ist nicht gelöscht: Ich konnte|nicht alles in seinem Verzeichnis löschen:| |"_ansi +
+          ReadablePath(directory) +
+          "| |Eine Datei darin ist in Benutzung oder|schreibgeschützt, oder es enthält ein|"_ansi
+          "weiteres Verzeichnis. Was noch darin ist,|bleibt erhalten."_ansi,
+      1, " &OK ");
+}
+
+// A record may name any directory, so only the client's own one goes with it. The record goes
+// last, so that a deletion cut short leaves the client listed, to be deleted again, and no folder
+// that no client reaches.
 void DeleteClient(int32_t n) {
   if (n == kNoRecord || !Ask(Message::kDeleteRecord) || !ReadClientRecord(n)) return;
   const std::string books = ClientDirectory(gClientRec);
   const std::string own = DirectoryOwnedBy(n, gClientRec);
   const bool holdsData = !own.empty() && DirectoryExists(own) && !RemoveEmptyDirectory(own);
   if (holdsData && !Ask(Message::kClientHasData)) return;
+  if (holdsData && !DeleteDirectory(own)) return TellNotDeleted(own);
   BlankClientRecord();
   if (!WriteClientRecord(n)) return;
-  if (!own.empty()) {
-    DeleteDirectory(own);
-  } else if (DirectoryExists(books)) {
-    TellDirectoryKept(books);
-  }
+  if (own.empty() && DirectoryExists(books)) TellDirectoryKept(books);
   if (n == gClientNumber) gClientNumber = kNoRecord;
 }
 

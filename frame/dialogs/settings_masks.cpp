@@ -51,13 +51,7 @@ MaskField NumericField(int column, int row, int length, Number& stored, Accept a
 MaskField CounterField(int row, double& counter) {
   MaskField field = NumericField(23, row, 12, counter);
   field.refuses = [&counter](const std::string& text) {
-    const double value = TypedValue(text);
-    if (value == counter || IsCounterInRange(value)) return false;
-    Alert(AlertIcon::kStop,
-          "Die nächste Nummer muß zwischen|1 und "_ansi + PlainNumberText(kLastNumber) +
-              " liegen!| |Eine andere Nummer kann kein Datensatz tragen."_ansi,
-          1, " &OK ");
-    return true;
+    return RefusesRecordNumber(NumberKind::kCounter, TypedValue(text), counter);
   };
   return field;
 }

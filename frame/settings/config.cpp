@@ -24,7 +24,7 @@ namespace {
 
 constexpr const char* kCounterTag = "Allgemein_V2";
 constexpr const char* kTextsTag = "KOB_Fakt$";
-constexpr size_t kStoredTransferAccounts = 11;
+constexpr size_t kStoredTransferAccounts = 11;  // of the twelve places, in the oldest section
 
 enum class Counters { kSaved, kMoved, kUnsavable };
 Counters gCounters = Counters::kSaved;
@@ -68,6 +68,7 @@ const std::vector<ConfigSection>& Sections() {
   const auto stored = [](auto& accounts) {
     return std::span(accounts).first(kStoredTransferAccounts);
   };
+  static_assert(std::size(gTransferMoneyAccounts) == kStoredTransferAccounts + 1);
   static const std::vector<ConfigSection> sections = {
       {"FAKT_PATH", Length::kFixed, {&gInvoicingPath}},
       {"FOR_LIST",
@@ -81,6 +82,12 @@ const std::vector<ConfigSection>& Sections() {
       {"FormulEin", Length::kFixed, AllOf(gInputFormTexts, {&gInputFormsOn})},
       {"IMPORT", Length::kFixed,
        AllOf(stored(gTransferMoneyAccounts), AllOf(stored(gTransferVatAccounts)))},
+      // The places that the section above has no room for; a program that does not know them
+      // passes over them.
+      {"IMPORT_V2",
+       Length::kCounted,
+       {&gTransferVatAccounts[kStoredTransferAccounts],
+        &gTransferMoneyAccounts[kStoredTransferAccounts]}},
       {kCounterTag, Length::kFixed, {&gNextBookingNumber, &gNextAssetNumber, &gGeneralFlags}},
       {"SICHERN", Length::kCounted, AllOf(gBackupCounters, {&gBackupDir, &gAutoBackupOn})},
       {"SORT", Length::kFixed, {&gChartSortOrder}},
@@ -305,15 +312,27 @@ void ChangeSettings(const std::function<bool()>& edit) {
 }
 
 int32_t ClaimNumber(double& counter, int32_t number) {
-  if (number < 1) {
-    if (!(counter <= kLastNumber)) throw RunTimeError(ErrorNumber::kOutOfRange);
-    number = std::max(Truncate(counter), 1);
+  if (!IsNumberInRange(number)) {
+    if (!(counter <= kLastNumber)) throw NumbersUsedUp();
+    number = std::max(Truncate(counter), kFirstNumber);
   }
   if (number + 1.0 > counter) {
     counter = number + 1.0;
     gCounters = Counters::kMoved;
   }
   return number;
+}
+
+bool SavedOrTold(const std::function<void()>& save) {
+  try {
+    save();
+    return true;
+  } catch (const NumbersUsedUp&) {
+    Tell(Message::kNumbersUsedUp);
+  } catch (const RunTimeError&) {
+    Tell(Message::kNotSaved);
+  }
+  return false;
 }
 
 void SaveMovedCounters() {

@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "frame/base/numbers.h"
+#include "platform/error.h"
+
 namespace kob {
 
 std::string ConfigPath();
@@ -30,15 +33,25 @@ void ApplyConfigText(std::string_view text);
 // The counters of booking and asset numbers must not wait for the next WriteConfig: neither a
 // killed program nor a second copy on the same books may hand a number out twice.
 
-// The numbers that a counter hands out are those that a record holds.
-inline constexpr double kFirstNumber = 1, kLastNumber = INT32_MAX;
+// A counter hands out the numbers that a record holds (IsNumberInRange); it stands behind the last
+// once it has handed that out.
 inline bool IsCounterInRange(double counter) {
-  return counter >= kFirstNumber && counter <= kLastNumber;
+  return counter >= kFirstNumber && counter <= kLastNumber + 1.0;
 }
 
-// The number under which a record with `number` is stored: the counter's when it has none yet.
-// Either way the counter moves past it. Throws when the counter has no number left.
+// Thrown by ClaimNumber when the counter has no number left.
+class NumbersUsedUp : public RunTimeError {
+ public:
+  NumbersUsedUp() : RunTimeError(ErrorNumber::kOutOfRange) {}
+};
+
+// The number under which a record with `number` is stored: the counter's when it has none in the
+// range, and then the counter moves on; a number of its own moves the counter past it.
 int32_t ClaimNumber(double& counter, int32_t number);
+
+// Runs a save. When it fails, tells the user why, and answers false: that the counter has no
+// number left, or message 2.
+bool SavedOrTold(const std::function<void()>& save);
 
 // Puts counters that moved into the file, and nothing else of the settings. Throws when it cannot.
 void SaveMovedCounters();

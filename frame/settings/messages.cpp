@@ -243,6 +243,12 @@ CatalogueEntry MessageCatalogue(Message number) {
       return {kStop,
               "Keine Daten für die Liste|"_ansi
               "           vorhanden !"};
+    case Message::kNumbersUsedUp:
+      return {kStop,
+              "Die Nummern sind aufgebraucht!| |"
+              "Der Zähler steht hinter der letzten Nummer,|"_ansi
+              "die ein Datensatz tragen kann. Setzen Sie unter|"
+              "Einstellungen / Allgemein eine kleinere Nummer."};
     case Message::kNetworkBusy:
       return {kStop,
               "Netzwerkkontrolle: KOB-E/A wird von einem|"

@@ -51,6 +51,7 @@ enum class Message : int16_t {
   kInsertDiskette = 49,
   kImportFailed = 51,
   kEmptyList = 52,
+  kNumbersUsedUp = 53,
   kNetworkBusy = 62,
 };
 

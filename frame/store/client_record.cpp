@@ -1,7 +1,10 @@
 #include "frame/store/client_record.h"
 
+#include <algorithm>
+
 #include "frame/base/directories.h"
 #include "frame/base/strings.h"
+#include "frame/base/titles.h"
 #include "platform/error.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
@@ -18,6 +21,21 @@ bool IsSameDirectory(std::string_view path, std::string_view other) {
     return text;
   };
   return name(path) == name(other) || IsSamePlace(path, other);
+}
+
+constexpr std::string_view kProgramFileName = "KOB_EA.EXE";
+
+bool HasFile(const std::vector<DirectoryEntry>& entries, std::string_view name) {
+  return std::ranges::any_of(entries, [&](const DirectoryEntry& entry) {
+    return entry.kind == EntryKind::kFile && UpperCase(entry.name) == UpperCase(name);
+  });
+}
+
+bool HoldsClientBooks(const std::vector<DirectoryEntry>& entries) {
+  const std::string names[] = {kAccountFileName,    kBookingFileName, kDtaAccountFileName,
+                               kDtaBookingFileName, kAssetFileName,   gModuleName + ".CFG"};
+  return std::ranges::any_of(names,
+                             [&](const std::string& name) { return HasFile(entries, name); });
 }
 
 }  // namespace
@@ -62,9 +80,15 @@ std::string OwnClientDirectory(const ClientRecord& client) {
   return JoinPath(gDataRootDir, ClientAbbreviation(client));
 }
 
+bool HoldsClientBooks(std::string_view directory) {
+  return HoldsClientBooks(ListDirectory(directory));
+}
+
 std::string ClientDirectory(const ClientRecord& client) {
   const std::string stored = Trim(client.directory);
-  return HoldsFiles(stored) ? stored : OwnClientDirectory(client);
+  const std::string own = OwnClientDirectory(client);
+  if (!IsWithin(stored, gProgramDir) && HoldsClientBooks(own)) return own;
+  return HoldsFiles(stored) ? stored : own;
 }
 
 bool IsClientDirectoryInUse(std::string_view directory, int32_t except) {
@@ -77,6 +101,24 @@ bool IsClientDirectoryInUse(std::string_view directory, int32_t except) {
     });
   });
   return used || !read;
+}
+
+bool IsInstallationDirectory(std::string_view directory) {
+  const std::vector<DirectoryEntry> entries = ListDirectory(directory);
+  const bool program = std::ranges::any_of(entries, [](const DirectoryEntry& entry) {
+    return entry.kind == EntryKind::kFile && entry.name == kProgramFileName;
+  });
+  return program || (HasFile(entries, kClientFileName) && !HoldsClientBooks(entries));
+}
+
+bool KeepsBooks(std::string_view directory) {
+  if (IsSamePlace(directory, gDataRootDir) || IsInstallationDirectory(directory)) return true;
+  const std::string parent = ParentDirectory(directory);
+  if (!parent.empty() && IsInstallationDirectory(parent)) return true;
+  OpenClientFile();
+  const bool used = IsClientDirectoryInUse(directory);
+  CloseFile(kClientFile.channel);
+  return used;
 }
 
 std::string DirectoryOwnedBy(int32_t n, const ClientRecord& client) {

@@ -40,13 +40,28 @@ bool IsPlainName(std::string_view abbreviation);
 // made there.
 std::string OwnClientDirectory(const ClientRecord& client);
 
-// The stored directory; when that holds no files, because the program has moved, its own one.
+// Whether the directory holds a client's books: one of its record files or its settings.
+bool HoldsClientBooks(std::string_view directory);
+
+// The directory where the client's books are: the stored one, unless that lies outside the
+// program directory while the client's own one holds books (they came along into this
+// installation), or it holds no files (the program has moved). Every reader and writer of the
+// client's files, and its deletion, go by this one rule.
 std::string ClientDirectory(const ClientRecord& client);
 
 // Whether a live client other than record `except` keeps its books in `directory`, or would look
 // for them there. Names are compared without regard to case, so a missing directory counts too.
 // Needs the client file open; when that cannot be read, every directory is in use.
 bool IsClientDirectoryInUse(std::string_view directory, int32_t except = kNoRecord);
+
+// Whether the directory is that of an installation: it holds the program by exactly its name, or a
+// client file without the books of a backup beside it.
+bool IsInstallationDirectory(std::string_view directory);
+
+// Whether files of a client's names written into the directory could replace books: it is a
+// program directory or a folder directly below one, or a client of this installation keeps its
+// books there or would look for them there. Opens and closes the client file.
+bool KeepsBooks(std::string_view directory);
 
 // The directory whose files may go with client n: its own one, when that is where its books are,
 // is no link, and is no other live client's. Empty when there is none.

@@ -1,6 +1,7 @@
 #include "frame/store/record_file.h"
 
 #include "frame/base/numbers.h"
+#include "frame/settings/config.h"
 #include "frame/store/fields.h"
 #include "platform/folders.h"
 #include "platform/lz.h"
@@ -32,6 +33,10 @@ int32_t ReadKeyValue(RecordFile file, int32_t n) {
   Int32 key{};
   const bool read = Succeeds([&] { ReadAt(file.channel, OffsetOf(file, n), key.bytes); });
   return read ? key : kUnreadableKey;
+}
+
+int32_t NumberToWrite(RecordFile file, int32_t n, int32_t number, double& counter) {
+  return HoldsKey(file, n, number) ? number : ClaimNumber(counter, number);
 }
 
 std::vector<int32_t> LiveRecords(RecordFile file) {

@@ -78,6 +78,15 @@ void ForEachRecord(RecordFile file, Visit visit) {
 inline constexpr int32_t kUnreadableKey = -9999;
 int32_t ReadKeyValue(RecordFile file, int32_t n);
 
+// Whether record n is stored live with this key already, as when a window saves one that it passed.
+inline bool HoldsKey(RecordFile file, int32_t n, int32_t key) {
+  return key >= 0 && n >= 0 && n < RecordCount(file) && ReadKeyValue(file, n) == key;
+}
+
+// The number that record n is to be written with: the one it is stored with already, as when a
+// window saves a record that it passed, else the one that `counter` gives it (ClaimNumber).
+int32_t NumberToWrite(RecordFile file, int32_t n, int32_t number, double& counter);
+
 // The numbers of the records whose key is 0 or more.
 std::vector<int32_t> LiveRecords(RecordFile file);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/base/directories.h"
+#include "frame/base/numbers.h"
 #include "frame/base/strings.h"
 #include "platform/folders.h"
 
@@ -48,11 +49,23 @@ int32_t HighestKey(std::string_view name, int recordLength) {
     OpenFile(kScanChannel, path, OpenMode::kInput);
     const RecordFile file{kScanChannel, recordLength};
     for (int32_t n = 0, count = RecordCount(file); n < count; ++n) {
-      highest = std::max(highest, ReadKeyValue(file, n));
+      // A number beyond the range, from before it was kept, must not use the counter up.
+      if (const int32_t key = ReadKeyValue(file, n); IsNumberInRange(key)) {
+        highest = std::max(highest, key);
+      }
     }
   });
   CloseFile(kScanChannel);
   return highest;
+}
+
+int64_t DataFileLength(RecordFile file, std::string_view name) {
+  const std::string path = DataFilePath(name);
+  if (!FileExists(path)) return 0;
+  OpenFile(file.channel, path, OpenMode::kInput);
+  const int64_t length = FileLength(file.channel);
+  CloseFile(file.channel);
+  return length;
 }
 
 void OpenClientFile() {

@@ -31,6 +31,13 @@ std::string DataFilePath(std::string_view name);
 // file and for one whose keys are all below. What cannot be read counts as missing.
 int32_t HighestKey(std::string_view name, int recordLength);
 
+// The length of a file of the current client, read on its channel; 0 when it is missing, which it
+// stays, for counting must not make a file.
+int64_t DataFileLength(RecordFile file, std::string_view name);
+inline int32_t CountRecordsIn(RecordFile file, std::string_view name) {
+  return static_cast<int32_t>(DataFileLength(file, name) / file.recordLength);
+}
+
 void OpenClientFile();
 void OpenAccountFile();
 void OpenBookingFile();

@@ -1,30 +1,83 @@
 // A run that changes several files one step after another first notes in a small file of the
 // client's directory what it is about to do, and removes the note after its last change. Killed on
 // its way, it leaves the note behind, and whoever finds it knows what to finish or undo.
+//
+// Every note has one form: what its run wrote, then an end line with the client it belongs to, the
+// length of what stands before it and a checksum. A note that is cut, torn by a power cut or
+// changed by hand, and one that was copied from another client's directory, is of no use: it is
+// kept, the user is told, and nothing is finished or undone on its account.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/text.h"
+
 namespace kob {
 
-// Puts the note of the run named on the disk: written beside the old one and renamed over it, so
-// that whatever moment the program dies at, one of the two is there whole. Throws when it cannot,
-// and then the run has not begun.
-void NoteRun(std::string_view name, std::string_view note);
+enum class RunKind { kDiskette, kTransfer, kAssetPosting };
+
+struct RunKindInfo {
+  RunKind kind;
+  const char* noteName;  // in the client's directory
+  const char* run;       // what the user knows it by
+  const char* mayMean;   // what a note that cannot be used may leave behind
+};
+
+// Every kind of run, so that whatever settles notes settles every one of them. In the order of
+// RunKind.
+inline constexpr RunKindInfo kRunKinds[] = {
+    {RunKind::kDiskette, "DTAUS.RUN", "eine DTA-Diskette",
+     "Vielleicht sind Aufträge als ausgeführt markiert, deren|"_ansi
+     "Datei nicht auf die Diskette kam, oder eine Datei ist|"_ansi
+     "schon bei der Bank, deren Aufträge wieder offen sind."_ansi},
+    {RunKind::kTransfer, "UEBERNAH.RUN", "eine Übernahme von Aufträgen"_ansi,
+     "Vielleicht ist ein Auftrag als übernommen markiert,|"_ansi
+     "ohne gebucht zu sein, oder gebucht, ohne markiert zu sein."_ansi},
+    {RunKind::kAssetPosting, "AfABuch.LOG", "eine AfA-Buchung",
+     "Vielleicht ist eine Buchung für ein Anlagegut gespeichert,|"_ansi
+     "ohne dass das Anlagegut sie als gebucht markiert."_ansi},
+};
+
+constexpr const RunKindInfo& InfoOf(RunKind kind) { return kRunKinds[static_cast<size_t>(kind)]; }
+
+enum class NoteState { kNone, kOwn, kDamaged, kForeign };
+
+struct RunNote {
+  NoteState state = NoteState::kNone;
+  std::string body;   // of a note of the client's own only
+  std::string bytes;  // all that the file holds
+};
+
+RunNote ReadRunNote(RunKind kind);
+
+// What the run noted, when the note is there whole and of the current client.
+std::optional<std::string> OwnRunNote(RunKind kind);
+
+// The whole note as it stands in the file.
+std::string RunNoteBytes(std::string_view body);
+
+// Puts the note of the run on the disk: written beside the old one and renamed over it, so that
+// whatever moment the program dies at, one of the two is there whole. Throws when it cannot, and
+// then the run has not begun.
+void NoteRun(RunKind kind, std::string_view body);
 
 // For a run of many steps that notes each of them: overwrites the note in place and syncs it, which
-// spares a new file and a rename a step. A note is written whole before its step begins, so a kill
-// while it is written has changed nothing else; the notes of one run must all be of one length.
-// Throws when it cannot.
-void NoteRunStep(std::string_view name, std::string_view note);
+// spares a new file and a rename a step. A note torn by a power cut fails its checksum; the notes
+// of one run must all be of one length. Throws when it cannot.
+void NoteRunStep(RunKind kind, std::string_view body);
 
-// The note that a run left behind, if one did.
-std::optional<std::string> UnfinishedRun(std::string_view name);
+// Puts the run's record writes on the disk, then removes the note, and makes the removal itself
+// durable: a run never ends before its changes. Throws when it cannot.
+void EndRun(RunKind kind);
 
-// Puts the run's record writes on the disk, then removes the note: a run never ends before its
-// changes. Throws when it cannot.
-void EndRun(std::string_view name);
+// Tells the user of a note that cannot be used, once a program run for each note as it stands.
+void TellOfUnusableNote(RunKind kind, const RunNote& note);
+
+// Before a run of the kind begins: true when no note that cannot be used stands in its way, or when
+// the user says to begin all the same; the note is then kept under a name of its own. Throws when
+// it cannot be moved aside.
+bool MayBeginRun(RunKind kind);
 
 }  // namespace kob

@@ -101,6 +101,7 @@ Outcome Handle(Field& field, const EventBlock& event) {
 
 InputExit InputField(Point at, int length, std::string& text) {
   Field field{at, length, text, static_cast<int>(text.size())};
+  FocusWindow();
   Draw(field);
   for (;;) {
     const EventBlock event = NextEvent();

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "frame/base/numbers.h"
 #include "frame/settings/messages.h"
 #include "frame/ui/button_rows.h"
 #include "frame/ui/help.h"
 #include "frame/ui/painting.h"
+#include "platform/alert.h"
 
 namespace kob {
 namespace {
@@ -71,17 +73,29 @@ void PaintMask(const Mask& mask) {
   }
 }
 
+bool RefusesRecordNumber(NumberKind kind, double typed, double held) {
+  const bool leftToCounter = kind == NumberKind::kRecord && typed < kFirstNumber;
+  if (typed == held || IsNumberInRange(typed) || leftToCounter) return false;
+  Alert(AlertIcon::kStop,
+        "Die Nummer muß zwischen|1 und "_ansi + PlainNumberText(kLastNumber) +
+            " liegen!| |Eine andere Nummer kann kein Datensatz tragen."_ansi,
+        1, " &OK ");
+  return true;
+}
+
 InputExit EditMask(Mask& mask) {
   for (;;) {
     InputExit exit;
-    const bool taken = EditField(mask, mask.fields[mask.current], exit);
+    // A field that refused what was typed keeps the cursor, whichever way the user left it:
+    // moving on would have the corrected text typed into the next field, and a command would go
+    // ahead with the old value.
+    if (!EditField(mask, mask.fields[mask.current], exit)) continue;
     const std::optional<int> next = FieldMovedTo(mask, exit);
     if (!next) {
       PaintMask(mask);
       return exit;
     }
-    // Moving on would have the corrected text typed into the next field.
-    if (taken) mask.current = *next;
+    mask.current = *next;
   }
 }
 

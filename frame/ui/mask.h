@@ -22,6 +22,12 @@ struct MaskField {
   std::function<bool(const std::string&)> refuses = {};
 };
 
+// For the field of a number that a record stores and a counter follows: refuses, once the user
+// has been told, a number that no record can carry, unless it is the one the field already holds.
+// A record's own number may also be set below 1, which leaves it to the counter; a counter's not.
+enum class NumberKind { kCounter, kRecord };
+bool RefusesRecordNumber(NumberKind kind, double typed, double held);
+
 // A field that stands for a string or a record's text field, which must outlive it.
 template <class Stored>
 MaskField TextField(int column, int row, int length, Stored& stored) {
@@ -43,7 +49,8 @@ struct Mask {
 void PaintMask(const Mask& mask);
 
 // Edits the fields from the current one on, round and round, until a command, the scroll bar's
-// thumb or Esc. The current field stays current, and so does a field that refused its text.
+// thumb or Esc. The current field stays current, and so does a field that refused its text: none
+// of these leaves it then, so nothing goes ahead with the value that the field kept.
 InputExit EditMask(Mask& mask);
 
 // The window of the masks that edit one thing: a client, a group of settings.

@@ -46,6 +46,9 @@ Source Plain(const auto& field) {
 Source AmountOf(const auto& field) {
   return [&field] { return AsAmount(field); };
 }
+Source BookingAmountOf(const Double& field) {
+  return [&field] { return AsAmount(CountedAmount(field)); };
+}
 Source RateOf(const Byte& index) {
   return [&index] { return Value{Element(gVatRates, index) + '%'}; };
 }
@@ -92,9 +95,9 @@ void AddBooks(Table& table) {
          return gBookingRec.geldkonto < 0 ? Value{"unbekannt"} : AccountText(gBookingRec.geldkonto);
        }},
       {"BUCHUNG.BUCHUNGSTEXT", TextOf(gBookingRec.buchungstext)},
-      {"BUCHUNG.MWST", AmountOf(gBookingRec.mwst)},
-      {"BUCHUNG.NETTO", AmountOf(gBookingRec.netto)},
-      {"BUCHUNG.BRUTTO", AmountOf(gBookingRec.brutto)},
+      {"BUCHUNG.MWST", BookingAmountOf(gBookingRec.mwst)},
+      {"BUCHUNG.NETTO", BookingAmountOf(gBookingRec.netto)},
+      {"BUCHUNG.BRUTTO", BookingAmountOf(gBookingRec.brutto)},
   });
 }
 
@@ -185,7 +188,7 @@ void AddGeneral(Table& table) {
       {"JAHR", [] { return Value{std::to_string(Today().year)}; }},
       {"WAEHRUNG", TextOf(gSettingsTexts[kCurrencyText])},
   });
-  for (int i = 0; i < kOfferedVatRates; ++i)
+  for (size_t i = 0; i < gVatRates.size(); ++i)
     table["MWST_" + std::to_string(i)] = TextOf(gVatRates[i]);
 }
 

@@ -39,9 +39,17 @@ bool RunJob(PrinterSlot& printer, std::string_view documentName,
 }  // namespace
 
 bool PrintFormJob(PrinterSlot& printer, std::string_view documentName, std::string_view formFile) {
+  return PrintFormJob(printer, documentName, formFile,
+                      [](std::string_view form) { return std::string(form); });
+}
+
+bool PrintFormJob(PrinterSlot& printer, std::string_view documentName, std::string_view formFile,
+                  const FormShape& shape) {
   const std::optional<std::string> form = LoadForm(formFile);
-  return form && RunJob(printer, documentName,
-                        [&](PrintDocument& document) { PrintFormCopies(document, *form); });
+  if (!form) return false;
+  const std::string shaped = shape(*form);
+  return RunJob(printer, documentName,
+                [&](PrintDocument& document) { PrintFormCopies(document, shaped); });
 }
 
 bool PrintListJob() { return PrintFormJob(gPrinterStandard, "KOB-E/A - Liste", gPrintFormFile); }

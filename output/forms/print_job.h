@@ -3,6 +3,7 @@
 // a failure nothing has reached the printer.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,11 @@ namespace kob {
 // `printer` is gPrinterStandard or gPrinterForm, and keeps the user's choice. The form reads the
 // record buffers as the caller has loaded them. A missing form only beeps.
 bool PrintFormJob(PrinterSlot& printer, std::string_view documentName, std::string_view formFile);
+
+// The same with the form's text as `shape` makes it, for a statement that leaves out lines.
+using FormShape = std::function<std::string(std::string_view form)>;
+bool PrintFormJob(PrinterSlot& printer, std::string_view documentName, std::string_view formFile,
+                  const FormShape& shape);
 
 // The form that the next list print or export puts out.
 inline std::string gPrintFormFile;

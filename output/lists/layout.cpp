@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "frame/base/numbers.h"
+#include "frame/base/restore.h"
 #include "frame/base/strings.h"
+#include "output/forms/placeholders.h"
 #include "output/forms/resolver.h"
+#include "platform/text.h"
 
 namespace kob {
 namespace {
@@ -14,14 +17,42 @@ std::string_view Title(std::string_view name) {
   return underscore < 3 ? name.substr(underscore + 1) : name;
 }
 
+bool IsFieldColumn(std::string_view name) {
+  return name.find('_') != name.npos || UpperCase(name) == "POS";
+}
+
 std::string ColumnText(const ListColumn& column) {
   const std::string name = Trim(column.name);
   if (name.empty()) return std::string(std::abs(column.width), ' ');
-  if (name.find('_') == name.npos && UpperCase(name) != "POS") return name;
+  if (!IsFieldColumn(name)) return name;
   std::string text = '[' + PlaceholderName(name) + '.' + std::to_string(column.width) + ']';
   bool keepBlanks = true;
   FieldResolver(keepBlanks, text);
   return text;
+}
+
+bool IsPosition(const ListColumn& column) { return UpperCase(Trim(column.name)) == "POS"; }
+
+// A column's value in the narrowest width, which is all the digits of a number and one character
+// of a text, since a width cuts a text and never a number.
+struct Probe {
+  const std::string& name;
+  std::string placeholder;  // empty where there is no value to look up
+  int constant = 0;         // the width of what stands there instead
+};
+
+Probe ProbeOf(const ListColumn& column) {
+  const std::string name = Trim(column.name);
+  if (!IsFieldColumn(name)) return {column.name, "", static_cast<int>(name.size())};
+  return {column.name, '[' + PlaceholderName(name) + (column.width < 0 ? ".-1]" : ".1]")};
+}
+
+// A name that no record knows stands as it is and is no value.
+int NarrowestWidth(const Probe& probe) {
+  if (probe.placeholder.empty()) return probe.constant;
+  std::string text = probe.placeholder;
+  bool keepBlanks = true;
+  return FieldResolver(keepBlanks, text) ? static_cast<int>(text.size()) : 0;
 }
 
 }  // namespace
@@ -66,6 +97,47 @@ std::string ListFieldSource(const ListColumnDefinition& columns, ListKind kind, 
   std::string row;
   for (const ListColumn& column : columns) row += ColumnText(column) + ' ';
   return row;
+}
+
+void MeasureColumns(const ListColumnDefinition& columns, ListKind kind,
+                    std::span<const int32_t> records, ColumnFit& fit) {
+  const Restore row(gListRow);
+  gListRow = static_cast<int32_t>(records.size());
+  std::vector<Probe> probes;
+  for (const ListColumn& column : columns) {
+    const Probe probe = ProbeOf(column);
+    int& widest = fit[column.name];
+    widest = std::max(widest,
+                      IsPosition(column) || probe.placeholder.empty() ? NarrowestWidth(probe) : 0);
+    if (!IsPosition(column) && !probe.placeholder.empty()) probes.push_back(probe);
+  }
+  for (const int32_t record : records) {
+    LoadListRecords(kind, record);
+    for (const Probe& probe : probes) {
+      int& widest = fit.find(probe.name)->second;
+      widest = std::max(widest, NarrowestWidth(probe));
+    }
+  }
+}
+
+bool FitCovers(const ColumnFit& fit, const ListColumnDefinition& columns) {
+  return std::ranges::all_of(columns, [&](const ListColumn& c) { return fit.contains(c.name); });
+}
+
+ListColumnDefinition FittedColumns(ListColumnDefinition columns, const ColumnFit& fit) {
+  for (ListColumn& column : columns) {
+    const auto found = fit.find(column.name);
+    if (found == fit.end() || found->second <= std::abs(column.width)) continue;
+    column.width = column.width < 0 ? -found->second : found->second;
+  }
+  return columns;
+}
+
+std::string FittedLayout(std::string_view layout, ListKind kind, std::span<const int32_t> records) {
+  const ListColumnDefinition columns = ParseLayout(layout);
+  ColumnFit fit;
+  MeasureColumns(columns, kind, records, fit);
+  return LayoutText(FittedColumns(columns, fit));
 }
 
 }  // namespace kob

@@ -3,6 +3,8 @@
 // "Ko_" says which record the field belongs to.
 #pragma once
 
+#include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,5 +44,21 @@ std::string PadRowColumns(const ListColumnDefinition& columns, std::string_view 
 
 // Loads the records of a row and answers its text, one blank behind each column.
 std::string ListFieldSource(const ListColumnDefinition& columns, ListKind kind, int32_t record);
+
+// How wide the values of a list's columns come, by column name. A width cuts a text but never a
+// number, so a column must be as wide as its widest number for each figure to stay under its
+// heading; "Pos" comes as wide as the list's last position.
+using ColumnFit = std::map<std::string, int, std::less<>>;
+
+// Widens `fit` to the values of `records`. The record buffers of the kind are used up.
+void MeasureColumns(const ListColumnDefinition& columns, ListKind kind,
+                    std::span<const int32_t> records, ColumnFit& fit);
+bool FitCovers(const ColumnFit& fit, const ListColumnDefinition& columns);
+
+// Each column at least as wide as `fit` has found its values, aligned as before.
+ListColumnDefinition FittedColumns(ListColumnDefinition columns, const ColumnFit& fit);
+
+// The layout of the columns fitted to `records`, for a list put out on paper or into a file.
+std::string FittedLayout(std::string_view layout, ListKind kind, std::span<const int32_t> records);
 
 }  // namespace kob

@@ -162,7 +162,8 @@ void WriteExport(std::string_view formFile, std::string_view path) {
   const Window progress = ProgressWindow();
   const Hourglass hourglass;
   const std::optional<PrintList> list = ReadPrintList();
-  OpenFile(kExportChannel, path, OpenMode::kOutput);
+  // A user's file that the export replaces stays until the new one is whole.
+  OpenFile(kExportChannel, path, OpenMode::kReplace);
   gAbortFlag = false;
   FormInterpreter(OutputMode::kExport, *form, list, [](std::string_view pass) {
     WriteBytes(kExportChannel, pass);
@@ -181,7 +182,7 @@ const ExportFormat* CheckedFormat() {
 Then Export(ListKind kind, std::string_view layout, Output& output) {
   const ExportFormat* format = CheckedFormat();
   if (format) {
-    output.form = ListFormWriter(layout, format->format);
+    output.form = ListFormWriter(FittedLayout(layout, kind, ChosenRows(output)), format->format);
     output.formChosen = true;
   }
   const std::optional<std::string> form = ChosenForm(output);
@@ -193,7 +194,7 @@ Then Export(ListKind kind, std::string_view layout, Output& output) {
                                            .filters = {filter, {"alle Dateien", "*.*"}},
                                            .defaultExtension = format ? format->extension : "TXT"});
   if (!path.empty() && !Succeeds([&] { WriteExport(gPrintFormFile, path); })) {
-    CloseFile(kExportChannel);
+    DropFile(kExportChannel);
     Tell(Message::kNotSaved);
   }
   return Then::kClose;
@@ -238,7 +239,8 @@ void ListPrintDialog(ListKind kind, std::string_view layout, std::span<const int
     if (IsChecked(kAsShown)) {
       const std::string heading = "{Schrift.Normal}" + LiteralText(title) + kLineEnd +
                                   std::string(kTitleRuleLength, '-') + kLineEnd + kLineEnd;
-      output.form = ListFormWriter(layout, {.heading = heading, .separator = "|", .rule = true});
+      output.form = ListFormWriter(FittedLayout(layout, kind, ChosenRows(output)),
+                                   {.heading = heading, .separator = "|", .rule = true});
       output.formChosen = true;
     }
     const std::optional<std::string> form = ChosenForm(output);

@@ -45,6 +45,7 @@ struct List {
   std::string_view title;
   std::string& layout;
   ListView view;
+  ColumnFit fit = {};
   std::optional<ColumnDrag> drag = {};
   std::optional<int32_t> result = {};  // ends the window
 
@@ -58,8 +59,11 @@ int32_t Scaled(int64_t value, int64_t to, int64_t from) {
 
 void Paint(List& list) {
   ListView& view = list.view;
-  // Whatever has changed the layout since, a dragged column or the designer, shows at once.
-  view.columns = ParseLayout(list.layout);
+  // Whatever has changed the layout since, a dragged column or the designer, shows at once. A
+  // column that the designer adds is measured over the whole list, as the others were.
+  const ListColumnDefinition columns = ParseLayout(list.layout);
+  if (!FitCovers(list.fit, columns)) MeasureColumns(columns, view.kind, list.records, list.fit);
+  view.columns = FittedColumns(columns, list.fit);
   view.rowCount = std::max(ClientSize().height / kLineHeight - 1, 1);
   view.current = std::clamp(view.current, 0, list.LastRow());
   view.top = std::clamp(view.top, view.current - view.rowCount + 1, view.current);
@@ -84,10 +88,7 @@ void RunCommand(List& list, int item) {
     case kLastItem: list.view.current = list.LastRow(); break;
     case kPrintItem: ListPrintDialog(list.view.kind, list.layout, list.records, list.title); break;
     case kExportItem: ListExportDialog(list.view.kind, list.layout, list.records); break;
-    case kDesignItem:
-      ListDesigner(list.view.kind, list.layout);
-      list.view.columns = ParseLayout(list.layout);
-      break;
+    case kDesignItem: ListDesigner(list.view.kind, list.layout); break;
     case kHelpItem: HelpTopic("Liste"); break;
     case kHelpOnHelpItem: HelpOnHelp(); break;
     default: break;
@@ -136,7 +137,10 @@ void DragColumn(List& list, int x) {
   const int width =
       std::clamp((std::abs(startWidth) * kCellWidth + x - startX) / kCellWidth, 1, kWidestColumn);
   list.view.columns[column].width = startWidth < 0 ? -width : width;
-  list.layout = LayoutText(list.view.columns);
+  // The other columns keep the widths that the user gave them.
+  ListColumnDefinition columns = ParseLayout(list.layout);
+  if (column < columns.size()) columns[column].width = list.view.columns[column].width;
+  list.layout = LayoutText(columns);
 }
 
 // With the left button down. Held beyond the first or the last row, it scrolls.

@@ -123,8 +123,7 @@ void Sync(ChannelFile& file) {
 }  // namespace
 
 void OpenFile(Channel channel, std::string_view path, OpenMode mode) {
-  if (IsOpen(channel) && Slot(channel)->mode == OpenMode::kReplace) Slot(channel).reset();
-  CloseFile(channel);
+  DropFile(channel);
   HostFile host = OpenHostFile(path, mode);
   const int64_t length = host.Length();
   Slot(channel) = std::make_unique<ChannelFile>(ChannelFile{std::move(host), mode, length});
@@ -136,6 +135,11 @@ void CloseFile(Channel channel) {
   Flush(*file);
   Sync(*file);
   file->host.Commit();
+}
+
+void DropFile(Channel channel) {
+  if (IsOpen(channel) && Slot(channel)->mode == OpenMode::kReplace) Slot(channel).reset();
+  CloseFile(channel);
 }
 
 void CloseAllFiles() {
@@ -238,8 +242,8 @@ std::string ReadWholeFile(std::string_view path, size_t most) {
   return bytes;
 }
 
-void ReplaceFile(std::string_view path, std::string_view bytes) {
-  HostFile file = HostFile::Beside(HostPathForWriting(path));
+void ReplaceFile(std::string_view path, std::string_view bytes, AtLink atLink) {
+  HostFile file = HostFile::Beside(HostPathForWriting(path), atLink);
   file.WriteAt(0, bytes);
   file.Commit();
 }

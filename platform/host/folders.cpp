@@ -8,6 +8,7 @@
 
 #include "platform/error.h"
 #include "platform/host/host.h"
+#include "platform/host/host_file.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
@@ -36,6 +37,16 @@ bool IsLink(std::string_view path) {
   return fs::is_symlink(HostPath(path), ignored);
 }
 
+bool HoldsFileNamed(std::string_view directory, std::string_view name) {
+  bool holds = false;
+  std::error_code ignored;
+  Succeeds([&] {
+    const fs::path file = HostPath(directory) / AnsiToUtf8(name);
+    holds = fs::symlink_status(file, ignored).type() == fs::file_type::regular;
+  });
+  return holds;
+}
+
 std::vector<DirectoryEntry> ListDirectory(std::string_view path) {
   std::vector<DirectoryEntry> entries;
   if (!DirectoryExists(path)) return entries;
@@ -59,8 +70,19 @@ void RemoveDirectory(std::string_view path) {
 }
 
 void DeleteFile(std::string_view path) {
-  if (unlink(HostPath(path).c_str()) != 0 && errno != ENOENT) ThrowSystemError(errno);
+  const fs::path host = HostPath(path);
+  if (unlink(host.c_str()) == 0) return NoteFileOperation(FileOperation::kRemove, host);
+  if (errno != ENOENT) ThrowSystemError(errno);
 }
+
+void RenameFile(std::string_view from, std::string_view to) {
+  const fs::path target = HostPathForWriting(to);
+  if (rename(HostPath(from).c_str(), target.c_str()) != 0) ThrowSystemError(errno);
+  NoteFileOperation(FileOperation::kRename, target);
+  SyncFolder(target.parent_path());
+}
+
+void SyncDirectoryOf(std::string_view path) { SyncFolder(HostPath(path).parent_path()); }
 
 void MakeExecutable(std::string_view path) {
   using enum fs::perms;

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/error.h"
 #include "platform/host/host.h"
@@ -30,10 +31,8 @@ int OpenDescriptor(const fs::path& path, int flags) {
   ThrowSystemError(errno);
 }
 
-// Makes a rename durable. Not every file system can, and the data are safe either way.
-void SyncFolder(const fs::path& folder) {
-  Succeeds([&] { HostFile(folder, O_RDONLY | O_DIRECTORY).Sync(); });
-}
+bool gRecording = false;
+std::vector<FileEvent> gRecorded;
 
 // Drafts are named for the host and the process that writes them, so that two programs on one
 // shared folder never write the same one.
@@ -60,13 +59,34 @@ void RemoveDeadDrafts(const fs::path& folder, const std::string& prefix) {
 
 }  // namespace
 
+void SyncFolder(const fs::path& folder) {
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  fsync(descriptor);
+  close(descriptor);
+  NoteFileOperation(FileOperation::kSyncDirectory, folder);
+}
+
+void NoteFileOperation(FileOperation operation, const fs::path& path) {
+  if (gRecording) gRecorded.push_back({operation, path.lexically_normal().native()});
+}
+
+void RecordFileOperations(bool on) {
+  gRecording = on;
+  gRecorded.clear();
+}
+
+std::vector<FileEvent> RecordedFileOperations() { return std::exchange(gRecorded, {}); }
+
 void FailNthWrite(int n) { gWritesUntilFailure = n; }
 bool WriteFailurePending() { return gWritesUntilFailure > 0; }
 
-HostFile::HostFile(const fs::path& path, int flags) : descriptor_(OpenDescriptor(path, flags)) {}
+HostFile::HostFile(const fs::path& path, int flags)
+    : descriptor_(OpenDescriptor(path, flags)), path_(path) {}
 
 HostFile::HostFile(HostFile&& other) noexcept
     : descriptor_(std::exchange(other.descriptor_, -1)),
+      path_(std::move(other.path_)),
       draft_(std::exchange(other.draft_, {})),
       target_(std::move(other.target_)) {}
 
@@ -75,12 +95,13 @@ HostFile::~HostFile() {
   if (!draft_.empty()) unlink(draft_.c_str());
 }
 
-HostFile HostFile::Beside(const fs::path& target) {
+HostFile HostFile::Beside(const fs::path& target, AtLink atLink) {
   std::error_code missing;
-  const fs::path linked = fs::canonical(target, missing);
+  const bool replacesLink = atLink == AtLink::kReplace && fs::is_symlink(target, missing);
+  const fs::path linked = replacesLink ? target : fs::canonical(target, missing);
   const fs::path& place = missing ? target : linked;
   // Renaming would get round the write protection of the file itself.
-  if (!missing && access(place.c_str(), W_OK) != 0) ThrowSystemError(errno);
+  if (!missing && !replacesLink && access(place.c_str(), W_OK) != 0) ThrowSystemError(errno);
 
   const std::string prefix = DraftPrefix(place);
   RemoveDeadDrafts(place.parent_path(), prefix);
@@ -88,7 +109,8 @@ HostFile HostFile::Beside(const fs::path& target) {
   HostFile file(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
   file.draft_ = draft;
   file.target_ = place;
-  if (struct stat old; stat(place.c_str(), &old) == 0) fchmod(file.descriptor_, old.st_mode & 0777);
+  struct stat old;
+  if (!replacesLink && stat(place.c_str(), &old) == 0) fchmod(file.descriptor_, old.st_mode & 0777);
   return file;
 }
 
@@ -96,6 +118,7 @@ void HostFile::Commit() {
   if (draft_.empty()) return;
   Sync();
   if (rename(draft_.c_str(), target_.c_str()) != 0) ThrowSystemError(errno);
+  NoteFileOperation(FileOperation::kRename, target_);
   draft_.clear();
   SyncFolder(target_.parent_path());
 }
@@ -125,12 +148,14 @@ void HostFile::WriteAt(int64_t offset, std::string_view bytes) {
     if (count < 0 && errno != EINTR) ThrowSystemError(errno == EBADF ? EACCES : errno);
     if (count > 0) done += count;
   }
+  NoteFileOperation(FileOperation::kWrite, Subject());
 }
 
 bool HostFile::Truncate(int64_t length) { return ftruncate(descriptor_, length) == 0; }
 
 void HostFile::Sync() {
   if (fdatasync(descriptor_) != 0 && errno != EINVAL) ThrowSystemError(errno);
+  NoteFileOperation(FileOperation::kSync, Subject());
 }
 
 bool HostFile::TryLock() { return flock(descriptor_, LOCK_EX | LOCK_NB) == 0; }

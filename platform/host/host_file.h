@@ -6,7 +6,17 @@
 #include <span>
 #include <string_view>
 
+#include "platform/files.h"
+#include "platform/testing.h"
+
 namespace kob {
+
+// Makes the creations, renames and removals in a folder durable. Not every file system can, and
+// then nothing is lost by it.
+void SyncFolder(const std::filesystem::path& folder);
+
+// For the tests that look at what reaches the disk, and in which order.
+void NoteFileOperation(FileOperation operation, const std::filesystem::path& path);
 
 class HostFile {
  public:
@@ -16,7 +26,7 @@ class HostFile {
   ~HostFile();
 
   // A new file that takes the place of `target` on Commit, and vanishes without.
-  static HostFile Beside(const std::filesystem::path& target);
+  static HostFile Beside(const std::filesystem::path& target, AtLink atLink = AtLink::kFollow);
   void Commit();
 
   int64_t Length() const;
@@ -28,7 +38,10 @@ class HostFile {
 
  private:
   int descriptor_;
-  std::filesystem::path draft_, target_;
+  std::filesystem::path path_, draft_, target_;
+
+  // A draft's writes and syncs are its target's.
+  const std::filesystem::path& Subject() const { return draft_.empty() ? path_ : target_; }
 };
 
 }  // namespace kob

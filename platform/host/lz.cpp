@@ -23,7 +23,7 @@ constexpr size_t kWindowStart = kWindowSize - 16;
 constexpr size_t kShortestMatch = 3;
 
 int64_t CopyPlain(const HostFile& source, std::string_view target) {
-  HostFile copy = HostFile::Beside(HostPathForWriting(target));
+  HostFile copy = HostFile::Beside(HostPathForWriting(target), AtLink::kReplace);
   std::string buffer(256 * 1024, '\0');
   int64_t done = 0;
   while (const size_t count = source.ReadAt(done, buffer)) {
@@ -84,7 +84,7 @@ int64_t CopyExpanded(std::string_view source, std::string_view target) {
     const auto plain = ExpandLz(ReadWholeFile(source));
     if (!plain) return kCopyDamaged;
     failure = kCopyBadTarget;
-    ReplaceFile(target, *plain);
+    ReplaceFile(target, *plain, AtLink::kReplace);
     return static_cast<int64_t>(plain->size());
   } catch (const RunTimeError&) {
     return failure;

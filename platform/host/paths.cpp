@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "platform/error.h"
 #include "platform/host/host.h"
@@ -80,6 +81,32 @@ std::string HostName(const fs::path& folder, std::string_view name) {
   return AnsiToUtf8(readings[0]);
 }
 
+// The drive of a place on the host, and the names of the folders and the file below its root.
+struct NamedPlace {
+  char drive;
+  std::vector<std::string> names;
+};
+
+NamedPlace NamedPlaceOf(const fs::path& host) {
+  const fs::path place = Canonical(host);
+  const fs::path belowHome = place.lexically_relative(Canonical(Home()));
+  const bool atHome = !belowHome.empty() && *belowHome.begin() != "..";
+  NamedPlace named{atHome ? 'C' : 'Z', {}};
+  for (const fs::path& name : atHome ? belowHome : place.relative_path()) {
+    if (!name.empty() && name != ".") named.names.push_back(name.native());
+  }
+  return named;
+}
+
+// A name that the user confirmed in a file dialog means that very file, also one that is not
+// there yet: looked up like other names, it could lead to a look-alike.
+struct ChosenPath {
+  fs::path host;
+  std::string ansi, oem;
+  fs::path home;  // which drive C: was
+};
+std::vector<ChosenPath> gChosenPaths;
+
 bool HasDrive(std::string_view path) { return path.size() >= 2 && path[1] == ':'; }
 
 std::string WithDrive(std::string_view path) {
@@ -98,6 +125,9 @@ std::string WithDrive(std::string_view path) {
 fs::path Resolve(std::string_view path, bool forWriting) {
   if (path.empty() || path.find('\0') != path.npos) throw RunTimeError(ErrorNumber::kPathNotFound);
   const std::string full = WithDrive(path);
+  for (const ChosenPath& chosen : gChosenPaths) {
+    if ((full == chosen.ansi || full == chosen.oem) && chosen.home == Home()) return chosen.host;
+  }
   std::vector<std::string_view> names;
   for (const std::string_view name : Split(std::string_view(full).substr(2), '\\')) {
     if (name == "..") {
@@ -130,14 +160,32 @@ fs::path HostPath(std::string_view path) { return Resolve(path, false); }
 fs::path HostPathForWriting(std::string_view path) { return Resolve(path, true); }
 
 std::string ProgramPath(const fs::path& host) {
-  const fs::path place = Canonical(host);
-  const fs::path belowHome = place.lexically_relative(Canonical(Home()));
-  const bool atHome = !belowHome.empty() && *belowHome.begin() != "..";
-  std::string path = atHome ? "C:" : "Z:";
-  for (const fs::path& name : atHome ? belowHome : place.relative_path()) {
-    if (!name.empty() && name != ".") path += '\\' + Utf8ToAnsi(name.native());
-  }
+  const NamedPlace place = NamedPlaceOf(host);
+  std::string path = {place.drive, ':'};
+  for (const std::string& name : place.names) path += '\\' + Utf8ToAnsi(name);
   return path.size() == 2 ? path + '\\' : path;
+}
+
+char32_t UnnamableLetter(const fs::path& host) {
+  for (const std::string& name : NamedPlaceOf(host).names) {
+    for (std::string_view rest = name; !rest.empty();) {
+      const char32_t letter = TakeCodePoint(rest);
+      const bool ansi = letter == kUnknownCharacter || UnicodeToAnsi(letter) != kUnknownCharacter;
+      if (!ansi || letter == '\\') return letter;
+    }
+    constexpr char32_t kNoLetter = 0xFFFD;  // bytes that are no UTF-8
+    if (AnsiToUtf8(Utf8ToAnsi(name)) != name) return kNoLetter;
+  }
+  return 0;
+}
+
+void ConfirmChosenPath(const fs::path& host) {
+  constexpr size_t kRemembered = 32;
+  std::string name = ProgramPath(host);
+  std::erase_if(gChosenPaths, [&](const ChosenPath& chosen) { return chosen.ansi == name; });
+  if (gChosenPaths.size() == kRemembered) gChosenPaths.pop_back();
+  std::string oem = AnsiToOemText(name);
+  gChosenPaths.insert(gChosenPaths.begin(), {host, std::move(name), std::move(oem), Home()});
 }
 
 std::string ReadablePath(std::string_view path) {
@@ -156,6 +204,25 @@ bool IsSamePlace(std::string_view path, std::string_view other) {
   std::error_code ignored;
   Succeeds([&] { same = fs::equivalent(HostPath(path), HostPath(other), ignored); });
   return same;
+}
+
+bool IsWithin(std::string_view path, std::string_view directory) {
+  bool within = false;
+  Succeeds([&] {
+    const fs::path inner = Canonical(HostPath(path)), outer = Canonical(HostPath(directory));
+    const fs::path below = inner.lexically_relative(outer);
+    within = !below.empty() && *below.begin() != "..";
+  });
+  return within;
+}
+
+std::string ParentDirectory(std::string_view path) {
+  std::string parent;
+  Succeeds([&] {
+    const fs::path host = HostPath(path);
+    if (host.has_relative_path()) parent = ProgramPath(host.parent_path());
+  });
+  return parent;
 }
 
 bool IsDriveRoot(std::string_view path) {

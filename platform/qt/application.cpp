@@ -1,8 +1,10 @@
 // The connection to the desktop, and the program's one fixed look.
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QMenuBar>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QStyleOption>
 #include <QTranslator>
 #include <cerrno>
 #include <utility>
@@ -26,12 +28,28 @@ class Style : public QProxyStyle {
                 QStyleHintReturn* result) const override {
     switch (hint) {
       case SH_UnderlineShortcut: return true;
+      // Lets a menu that Esc closes leave the bar lit, as on every desktop. Alt alone still
+      // does nothing: the keys go to the program, never to the bar itself.
+      case SH_MenuBar_AltKeyNavigation: return qobject_cast<const QMenuBar*>(widget) != nullptr;
       case SH_ComboBox_Popup:
-      case SH_MenuBar_AltKeyNavigation:
       case SH_Widget_Animation_Duration:
       case SH_DialogButtonBox_ButtonsHaveIcons: return false;
       default: return QProxyStyle::styleHint(hint, option, widget, result);
     }
+  }
+
+  // Fusion lights a title only while its menu is open; a bar that has the keys shows whose they
+  // are too.
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element == CE_MenuBarItem && item && item->state & State_Selected && widget &&
+        widget->hasFocus()) {
+      QStyleOptionMenuItem lit = *item;
+      lit.state |= State_Sunken;
+      return QProxyStyle::drawControl(element, &lit, painter, widget);
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
   }
 };
 

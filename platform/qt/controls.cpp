@@ -78,6 +78,11 @@ void FocusControl(ControlId id) {
   if (auto* edit = If<QLineEdit>(id)) edit->selectAll();
 }
 
+void FocusWindow() {
+  Shell& shell = CurrentShell();
+  if (shell.Find(shell.focusWidget())) shell.canvas->setFocus();
+}
+
 void SetButtonPictures(ControlId id, const Bitmap& plain, const Bitmap& selected) {
   auto* button = &As<QAbstractButton>(id);
   const Size size = BitmapSize(plain);

@@ -3,6 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPointer>
 #include <QThread>
 #include <QWindow>
@@ -133,7 +134,13 @@ class InputFilter : public QObject {
 
 }  // namespace
 
-void InstallInputFilter() { qApp->installEventFilter(new InputFilter(qApp)); }
+void InstallInputFilter() {
+  qApp->installEventFilter(new InputFilter(qApp));
+  QObject::connect(qApp, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
+    auto* shell = now ? dynamic_cast<Shell*>(now->window()) : nullptr;
+    if (shell && now != shell->menuBar) shell->typingFocus = now;
+  });
+}
 
 void QueueKey(TypedKey key) {
   gQueue.emplace_back(std::move(key));

@@ -2,10 +2,12 @@
 
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTreeView>
 
 #include "platform/error.h"
+#include "platform/host/host.h"
 #include "platform/paths.h"
 #include "platform/qt/toolkit.h"
 
@@ -30,8 +32,35 @@ void Propose(QFileDialog& dialog, std::string_view name) {
   });
 }
 
+// Takes only a name that the program can write down, so that it means this file and no other.
+class FileDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  void accept() override {
+    const QStringList files = selectedFiles();
+    if (!files.isEmpty()) {
+      const QFileInfo file(files.front());
+      const char32_t letter = file.isDir() ? 0 : UnnamableLetter(file.filesystemAbsoluteFilePath());
+      if (letter != 0) return Refuse(file.absoluteFilePath(), letter);
+    }
+    QFileDialog::accept();
+  }
+
+ private:
+  void Refuse(const QString& path, char32_t letter) {
+    const QString shown = QString::fromUcs4(&letter, 1);
+    QMessageBox::warning(
+        this, windowTitle(),
+        QString::fromUtf8("%1\nKOB-E/A kann keinen Dateinamen mit dem Zeichen „%2“ "
+                          "verwenden.\nBitte wählen Sie einen anderen Namen.")
+            .arg(path, shown));
+  }
+};
+
 std::string RunFileDialog(const FileRequest& request, QFileDialog::AcceptMode mode) {
-  QFileDialog dialog(TopWidget(), ToQt(request.title));
+  FileDialog dialog(TopWidget(), ToQt(request.title));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                      : QFileDialog::AnyFile);
@@ -53,6 +82,7 @@ std::string RunFileDialog(const FileRequest& request, QFileDialog::AcceptMode mo
   if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
   const QFileInfo chosen(dialog.selectedFiles().front());
   QDir::setCurrent(chosen.absolutePath());
+  ConfirmChosenPath(chosen.filesystemAbsoluteFilePath());
   return ProgramPath(chosen.filesystemAbsoluteFilePath());
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/qt/shell.h"
 #include "platform/text.h"
+#include "platform/windows.h"
 
 namespace kob {
 namespace {
@@ -79,10 +80,18 @@ void Activate(QWidget* widget) {
 
 // A letter that one control holds acts on it. One that several controls share moves the focus on
 // to the next of them and acts on none, so that no press starts what the user did not see coming.
-bool ReachByLetter(const std::vector<QWidget*>& holders, const QWidget* focused) {
+// A control that cannot hold the focus in its window, such as a button beside a mask, is passed
+// over: with the focus it would take the mask's Enter and blanks for a press.
+bool ReachByLetter(std::vector<QWidget*> holders, const QWidget* focused) {
   if (holders.empty()) return false;
   if (holders.size() == 1) {
     Activate(holders.front());
+    return true;
+  }
+  std::erase_if(holders,
+                [](const QWidget* holder) { return holder->focusPolicy() == Qt::NoFocus; });
+  if (holders.empty()) {
+    Beep();
     return true;
   }
   const auto at = std::ranges::find(holders, focused);
@@ -162,8 +171,24 @@ TypedKey TypedKeyFor(Key key) {
   return {entry == std::end(kKeys) ? Qt::Key_unknown : entry->first, Qt::NoModifier, {}};
 }
 
+// A menu closed by Esc leaves its title lit in the bar, which takes the keys until Esc leaves it
+// too.
+bool InMenuBar(const Shell& shell) {
+  return shell.menuBar && shell.focusWidget() == shell.menuBar && shell.menuBar->activeAction();
+}
+
+// The toolkit hands the focus back to the menu that has closed, where the next key would be lost.
+void LeaveMenuBar(Shell& shell) {
+  if (!shell.menuBar || shell.focusWidget() != shell.menuBar || InMenuBar(shell)) return;
+  QWidget* back = shell.typingFocus ? shell.typingFocus.data() : shell.canvas;
+  back->setFocus(Qt::MenuBarFocusReason);
+}
+
 void DeliverKey(Shell& shell, const TypedKey& key) {
-  if (key.key == Qt::Key_F10) {
+  LeaveMenuBar(shell);
+  if (InMenuBar(shell)) {
+    SendToFocus(shell, key);
+  } else if (key.key == Qt::Key_F10) {
     OpenMenu(shell, key);
   } else if (key.IsAccessLetter()) {
     if (!ActivateControl(shell, key)) OpenMenu(shell, key);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <map>
 #include <optional>
@@ -61,6 +62,7 @@ struct Shell : QWidget {
   QScrollBar* horizontalBar = nullptr;
   std::map<int, QAction*> menuItems;
   std::vector<PlacedControl> controls;
+  QPointer<QWidget> typingFocus;  // where the keys went before the menu bar took them
   bool expectsFocus = false, hadFocus = false;
   bool polled = false;  // by a long run, which makes the keys typed meanwhile its own
 };

@@ -4,6 +4,7 @@
 #include "frame/settings/config.h"
 #include "frame/ui/button_rows.h"
 #include "tests/support/books.h"
+#include "tests/support/run_notes.h"
 
 namespace kob {
 namespace {
@@ -152,6 +153,17 @@ TEST_F(Assets, PassingAnAssetKeepsAccountsThatTheBoxesCannotOffer) {
                                             "3 15.08.1996 6/-1 250+0=250 AfA Nr.6 AfA 1996"));
 }
 
+// A number that no record can carry is refused. One that an older file holds stays, and passing
+// its asset moves no counter.
+TEST_F(Assets, AnAssetNumberMustBeOneThatARecordCarries) {
+  PutAssets({Asset(INT32_MAX), Asset(5)});
+  gNextAssetNumber = 3;
+  Edit({First(), Press(Key::kF5), Type(kWipe + "202601050011\n"), Answer("zwischen", "OK"),
+        Type(kWipe + "7\n"), Press(Key::kF4), Press(Key::kF5)});
+  EXPECT_THAT(StoredNames(), ElementsAre("2147483647 Drucker", "7 Drucker"));
+  EXPECT_EQ(gNextAssetNumber, 8);
+}
+
 // The corrected value goes into the field that refused the first one, not into the next.
 TEST_F(Assets, ARefusedDateOrLifeKeepsTheCursor) {
   PutAssets({Asset(5)});
@@ -163,6 +175,23 @@ TEST_F(Assets, ARefusedDateOrLifeKeepsTheCursor) {
   EXPECT_EQ(asset.ewert, 0);
   EXPECT_EQ(asset.dauer, 6);
   EXPECT_EQ(asset.bezeichnung.str(), "Regal");
+}
+
+// "Übernehmen" and "AfA Buchen" share their letter, which therefore presses neither, now or later.
+TEST_F(Assets, ASharedLetterLeavesEnterAndBlanksToTheMask) {
+  Edit({Type("\n1000\n\n\n\nregal"), Alt('b'), Type("\n"), Type(" bei Tür"_ansi), ExpectRecord(0)});
+  EXPECT_THAT(Stored(), IsEmpty());
+  EXPECT_EQ(TakeBeepCount(), 1);
+}
+
+// A command waits until the refused field holds what it can take.
+TEST_F(Assets, NoCommandGoesAheadWithTheValueThatAFieldRefused) {
+  PutAssets({Asset(5), Asset(6)});
+  Edit({First(), Type("\n\n" + kWipe + "31.2.1995"), Press(Key::kF5), Answer("Datum", "Abbruch"),
+        ExpectRecord(0), Press(Key::kF5), ExpectRecord(1), Press(Key::kF4),
+        Type("\n\n" + kWipe + "1.3.1995"), Press(Key::kF5), ExpectRecord(1)});
+  EXPECT_THAT(StoredNames(), ElementsAre("5 Drucker", "6 Drucker"));
+  EXPECT_EQ(Stored()[0].adatum.str(), "01.03.1995");
 }
 
 TEST_F(Assets, OnlyRealChangesToABookedAssetAreWarnedOf) {
@@ -329,7 +358,7 @@ TEST_F(Assets, TheNextCommandMarksWhatAKilledBookingLeftUnmarked) {
     SCOPED_TRACE(what);
     PutAssets({Asset(5)});
     PutBookings(bookings);
-    PutHostBytes(clientDir / kAssetNoteFileName, BytesOf(noted));
+    PutHostBytes(clientDir / kAssetNoteFileName, RunNoteBytes(BytesOf(noted)));
     Edit({});
     EXPECT_EQ(MarkedTexts(), marked);
     EXPECT_EQ(StoredBookings(), Describe(bookings));
@@ -391,6 +420,77 @@ TEST_F(Assets, WhicheverWriteFailsMarksAndBookingsAgreeAndNothingIsBookedTwice) 
       EXPECT_EQ(BytesOf(Stored().at(1)), BytesOf(Asset(6)));
     }
     EXPECT_GT(n, 4 * std::ssize(all));  // the note, the counter, the booking and the mark of each
+  }
+}
+
+TEST_F(Assets, WhatABookingWritesHoldsThroughAPowerCut) {
+  for (const auto& [what, steps] : {
+           std::pair<std::string, std::vector<Step>>{
+               "booking", {First(), Click(kBookAssetButton), ConfirmBooking()}},
+           {"sale", {First(), Click(kSellAssetButton), Alt('b'), ConfirmSale()}},
+       }) {
+    SCOPED_TRACE(what);
+    PutAssets({Asset(5)});
+    PutBookings({});
+    RecordFileOperations(true);
+    Edit(steps);
+    const std::vector<FileEvent> events = RecordedFileOperations();
+    RecordFileOperations(false);
+    EXPECT_THAT(BookedTexts(), testing::Not(IsEmpty()));
+    ExpectPowerCutSafe(events, clientDir / kAssetNoteFileName);
+  }
+}
+
+TEST_F(Assets, ASettlingThatFailsIsToldAndTheCommandDoesNotGoOn) {
+  PutAssets({Asset(5)});
+  PutBookings({Booking(1, "01.01.1996", kSales, 100, 15),
+               Booking(2, "01.03.1996", kGoods, 0, 150, "AfA Nr.5 MwSt")});
+  AssetPostingNote noted{};
+  noted.asset = 0;
+  noted.booking = 1;
+  noted.text = "AfA Nr.5 MwSt";
+  noted.statusMark = kAssetVatBooked;
+  PutHostBytes(clientDir / kAssetNoteFileName, RunNoteBytes(BytesOf(noted)));
+  bool ran = true;
+  Play(
+      [&] {
+        FailNthWrite(2);  // the first takes the network lock
+        ran = CommandDispatcher(MenuIndex::kAssets);
+      },
+      {Answer("eine AfA-Buchung, die zuletzt nicht fertig wurde", "OK")});
+  FailNthWrite(0);
+  EXPECT_FALSE(ran);
+  EXPECT_THAT(MarkedTexts(), IsEmpty());
+  Edit({ExpectRecord(1)});
+  EXPECT_THAT(MarkedTexts(), ElementsAre("AfA Nr.5 MwSt"));
+  EXPECT_FALSE(std::filesystem::exists(clientDir / kAssetNoteFileName));
+}
+
+// A booking stored and not marked, with a note that cannot be used: marking on its account might
+// mark what was never booked, and booking again would book the VAT twice. So nothing changes, and
+// no booking for an asset begins until the user says so.
+TEST_F(Assets, ANoteThatCannotBeUsedMarksNothingAndNoBookingBeginsOverItUnasked) {
+  const BookingRecord earlier = Booking(1, "01.01.1996", kSales, 100, 15);
+  const std::vector bookings{earlier, Booking(2, "01.03.1996", kGoods, 0, 150, "AfA Nr.5 MwSt")};
+  AssetPostingNote noted{};
+  noted.asset = 0;
+  noted.booking = 1;
+  noted.text = "AfA Nr.5 MwSt";
+  noted.statusMark = kAssetVatBooked;
+  const std::string body = BytesOf(noted);
+  std::vector notes = DamagedRunNotes(body);
+  notes.emplace_back("another client's", ForeignRunNote(body));
+  const auto notePath = clientDir / kAssetNoteFileName;
+  for (const auto& [what, bytes] : notes) {
+    SCOPED_TRACE(what);
+    PutAssets({Asset(5)});
+    PutBookings(bookings);
+    PutHostBytes(notePath, bytes);
+    Edit({Answer("Die Notiz AfABuch.LOG", "OK"), First(), Click(kBookAssetButton), ConfirmBooking(),
+          Answer("Soll ich trotzdem beginnen?", "Nein")});
+    EXPECT_THAT(MarkedTexts(), IsEmpty());
+    EXPECT_EQ(StoredBookings(), Describe(bookings));
+    EXPECT_EQ(HostBytes(notePath), bytes);
   }
 }
 

@@ -45,6 +45,13 @@ TEST_F(BookingEditor, AnyOneAmountGivesTheOthersAndTheNextBookingStartsAlike) {
                   "22 07.03.1996 5/1 200+11=211 Komma"));
 }
 
+// Esc closes the open menu, then leaves the bar; only then does it reach the window.
+TEST_F(BookingEditor, EscLeavesAMenuStepByStepAndTheTypedBookingStays) {
+  Edit({Type("\n\n4210\nmiete\n\n\n100"), Alt('o'), Press(Key::kEscape), Press(Key::kEscape),
+        Alt('b'), ExpectRecord(1)});
+  EXPECT_THAT(StoredBookings(), ElementsAre("1 15.03.1996 5/-1 100+0=100 Miete"));
+}
+
 TEST_F(BookingEditor, TheMoneyAccountShownIsTheOneStored) {
   gChartSortOrder = AccountSortOrder::kByNumber;
   std::vector<AccountRecord> chart = TestChart();
@@ -89,6 +96,18 @@ TEST_F(BookingEditor, ChangingAmountsAsksAndMovingOnStores) {
   EXPECT_THAT(StoredBookings(), ElementsAre("1 01.01.1996 3/-1 107.48+7.52=115 Text",
                                             "2 01.01.1996 2/-1 200+15=215 Text",
                                             "3 01.01.1996 2/-1 0.125+0=0.125 Text"));
+}
+
+// The editor stores a booking that it passes; a number from before the range was kept must not use
+// the counter up, nor a number above a lowered counter move it.
+TEST_F(BookingEditor, PassingAStoredBookingMovesNoCounter) {
+  PutBookings({Booking(INT32_MAX, "01.01.1996", kSales, 100, 15),
+               Booking(9, "01.01.1996", kSales, 100, 15)});
+  gNextBookingNumber = 4;
+  Edit({Press(Key::kF2), Press(Key::kF5), Press(Key::kF5), Press(Key::kF4), Press(Key::kF4)});
+  EXPECT_THAT(StoredBookings(), ElementsAre("2147483647 01.01.1996 2/-1 100+15=115 Text",
+                                            "9 01.01.1996 2/-1 100+15=115 Text"));
+  EXPECT_EQ(gNextBookingNumber, 4);
 }
 
 TEST_F(BookingEditor, WhatCannotBeBookedIsRefusedAndStaysOnTheScreen) {
@@ -284,6 +303,33 @@ TEST_F(BookingEditor, AHundredThousandBookingsAreAsQuickAsTen) {
         Press(Key::kEnd), Press(Key::kUp), Type("\n"), ExpectRecord(99'998)});
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   EXPECT_EQ(StoredBookings().back(), "100001 15.03.1996 5/-1 50+0=50 Miete");
+}
+
+// The panel lists the whole book: its columns are as wide as the widest figures in it, and the
+// panel and the fields show each amount as it counts, rounded to the cent with ties to the even
+// one.
+TEST_F(BookingEditor, ThePanelKeepsEachFigureUnderItsHeading) {
+  std::vector<BookingRecord> bookings;
+  for (int n = 1; n <= 10001; ++n) bookings.push_back(Booking(n, "01.03.1996", kSales, 1, 0.15));
+  bookings[9999] = Booking(10000, "01.03.1996", kSales, 86956.51, 1000);
+  bookings[10000] = Booking(10001, "01.03.1996", kSales, 560.545, 0.125);
+  PutBookings(bookings);
+  const auto shows = [](std::string part, std::string never) {
+    return [=] {
+      const std::string text = TopWindowText();
+      EXPECT_NE(text.find(part), text.npos) << text;
+      EXPECT_EQ(text.find(never), text.npos) << never;
+    };
+  };
+  Edit(
+      {ExpectRecord(10001),
+       shows("  Pos   Datum Numme Konto        Buchungstext       MwSt    Netto    Brutto   \n",
+             "56.55"),
+       shows(
+           "\n   9999 01.03 10000 8400 Erlöse  Text               1000.00 86956.51 87956.51 \n"_ansi
+           "  10000 01.03 10001 8400 Erlöse  Text                  0.12   560.54   560.67 \n"_ansi,
+           "56.55"),
+       Press(Key::kF4), ExpectRecord(10000), shows("560.54", "0.13")});
 }
 
 TEST_F(BookingEditor, NeedsAnAccountButSurvivesGarbage) {

@@ -7,9 +7,12 @@
 #include "frame/base/numbers.h"
 #include "frame/base/strings.h"
 #include "frame/settings/settings.h"
+#include "frame/store/client_record.h"
+#include "frame/store/run_record.h"
 #include "frame/ui/button_rows.h"
 #include "tests/support/books.h"
 #include "tests/support/printing.h"
+#include "tests/support/run_notes.h"
 
 namespace kob {
 namespace {
@@ -19,6 +22,7 @@ using testing::ElementsAre;
 
 constexpr ControlId kDebitBox = 88;
 constexpr ControlId kWrite = 100, kShow = 101, kVoucher = 102, kClose = 103;
+constexpr ControlId kClientList = 100;
 
 DtaBookingRecord Order(int32_t n, double amount, std::string_view payee, bool debit = false) {
   DtaBookingRecord order = AllBlanks<DtaBookingRecord>();
@@ -184,8 +188,42 @@ class DtaDiskette : public DtaOrders {
     return MakeDtausFile(kind, orders, kTestToday).bytes;
   }
 
+  std::vector<int> Flags() const {
+    std::vector<int> flags;
+    for (const DtaBookingRecord& order : Stored()) flags.push_back(order.flags);
+    return flags;
+  }
+
+  // Twenty orders: 0 to 9 in the file of the day, which went to the bank, and 10 to 19 in a second
+  // one, of a run that was cut short after it had marked 10 to 14.
+  struct TwoRuns {
+    std::vector<DtaBookingRecord> orders;
+    std::string sent, cut;
+  };
+  TwoRuns PutTwoRuns() {
+    TwoRuns runs;
+    for (int n = 0; n < 20; ++n) runs.orders.push_back(Order(n, n + 1, "Nr. " + std::to_string(n)));
+    const std::span all(runs.orders);
+    runs.sent = ExpectedFile(DtausKind::kTransfers, {all.begin(), all.begin() + 10});
+    runs.cut = ExpectedFile(DtausKind::kTransfers, {all.begin() + 10, all.end()});
+    std::vector books = runs.orders;
+    for (int n = 0; n < 15; ++n) books[n].flags = kDtaExecuted;
+    PutOrders(books);
+    PutHostBytes(copy, runs.sent);
+    PutHostBytes(diskette, runs.sent);
+    PutHostBytes(second, runs.cut);
+    return runs;
+  }
+  static std::string Noted(std::string_view step, std::initializer_list<int> orders,
+                           std::string_view file = "UE150396.DTB") {
+    std::string body = std::string(file) + "\r\n" + std::string(step) + "\r\n";
+    for (const int n : orders) body += std::to_string(n) + "\r\n";
+    return body;
+  }
+
   const fs::path diskette = home / "KOB-Laufwerk-A" / "DTAUS0.TXT";
   const fs::path copy = clientDir / "UE150396.DTA";
+  const fs::path second = clientDir / "UE150396.DTB";
   const fs::path run = clientDir / "DTAUS.RUN";
 };
 
@@ -316,10 +354,16 @@ TEST_F(DtaDiskette, WhicheverWriteFailsTheUserIsToldAndTheOrdersAreAllMarkedOrNo
     // ones go with the next file, and must be in no other.
     EXPECT_EQ(marked, fs::exists(copy));
     EXPECT_TRUE(!marked || HostBytes(copy) == file);
-    EXPECT_FALSE(fs::exists(run));
     EXPECT_TRUE(marked || !fs::exists(diskette));
     EXPECT_TRUE(!fs::exists(diskette) || HostBytes(diskette) == file);
     EXPECT_EQ(failed, !marked || !fs::exists(diskette));
+    // A run whose orders are all marked stays noted only for its diskette, which is offered again.
+    if (fs::exists(run)) {
+      EXPECT_TRUE(marked && !fs::exists(diskette));
+      Play(FinishInterruptedRuns, {Answer("vollständig beim Mandanten"_ansi, "Laufwerk A:")});
+      EXPECT_EQ(HostBytes(diskette), file);
+    }
+    EXPECT_FALSE(fs::exists(run));
   }
   EXPECT_GT(n, 5);  // the file, a mark for each order and the diskette
 }
@@ -351,7 +395,7 @@ TEST_F(DtaDiskette, ARunCutShortWhileMarkingIsUndoneAndOneCutShortAfterIsFinishe
     PutOrders(books);
     PutHostBytes(copy, file);
     PutHostBytes(diskette, file.substr(0, 300));
-    PutHostBytes(run, "UE150396.DTA\r\n0\r\n1\r\n2\r\n3\r\n4\r\n");
+    PutHostBytes(run, RunNoteBytes("UE150396.DTA\r\nMARKIEREN\r\n0\r\n1\r\n2\r\n3\r\n4\r\n"));
   };
   const auto expectWritten = [&] {
     EXPECT_THAT(Stored(), testing::Each(testing::Field(&DtaBookingRecord::flags, kDtaExecuted)));
@@ -382,6 +426,166 @@ TEST_F(DtaDiskette, ARunCutShortWhileMarkingIsUndoneAndOneCutShortAfterIsFinishe
   Run(MenuIndex::kTransferDiskette,
       {Answer("Ich habe die Datei gelöscht"_ansi, "OK"), Click(kWrite), Drive("A")});
   expectWritten();
+}
+
+// Damaged, cut by a power cut, or copied from another client, a note says nothing that may be
+// trusted: it is kept, the user is told once, and nothing changes until the user lets a new run
+// begin over it.
+TEST_F(DtaDiskette, ANoteThatCannotBeUsedChangesNothingAndNoRunBeginsOverItUnasked) {
+  const std::string body = Noted("MARKIEREN", {10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
+  std::vector notes = DamagedRunNotes(body);
+  notes.emplace_back("another client's", ForeignRunNote(body));
+  notes.emplace_back("holding a sent file's orders", Noted("MARKIEREN", {3, 15}) + "-5\r\n1e9\r\n");
+  notes.emplace_back("a directory", "");
+  const fs::path aside = clientDir / "DTAUS.001";
+  for (const auto& [what, bytes] : notes) {
+    SCOPED_TRACE(what);
+    const TwoRuns runs = PutTwoRuns();
+    fs::remove(clientDir / "UE150396.DTC");
+    fs::remove_all(aside);
+    fs::remove_all(run);
+    if (what == "a directory") {
+      fs::create_directories(run / "Inhalt");
+    } else {
+      PutHostBytes(run, bytes);
+    }
+    const std::vector<int> flags = Flags();
+    const auto expectUnchanged = [&] {
+      EXPECT_EQ(Flags(), flags);
+      EXPECT_EQ(HostBytes(copy), runs.sent);
+      EXPECT_EQ(HostBytes(second), runs.cut);
+      EXPECT_EQ(HostBytes(diskette), runs.sent);
+      EXPECT_TRUE(fs::is_directory(run) || HostBytes(run) == bytes);
+    };
+
+    const char* told =
+        what == "another client's" ? "anderen Mandanten" : "nicht vollständig lesen"_ansi;
+    Play(FinishInterruptedRuns, {Answer("Die Notiz DTAUS.RUN", "OK")});
+    expectUnchanged();
+    // Told once; a new run asks.
+    Run(MenuIndex::kTransferDiskette,
+        {Click(kWrite), Answer(told, "Nein"), [&] { expectUnchanged(); }, Click(kWrite),
+         Answer("als DTAUS.001 erhalten", "Ja"), Drive("A"), Answer("bleibt erhalten", "OK")});
+    EXPECT_TRUE(fs::is_directory(aside) || HostBytes(aside) == bytes);
+    EXPECT_FALSE(fs::exists(run));
+    const std::span open(runs.orders.begin() + 15, runs.orders.end());
+    EXPECT_EQ(HostBytes(diskette), ExpectedFile(DtausKind::kTransfers, {open.begin(), open.end()}));
+    EXPECT_EQ(HostBytes(clientDir / "UE150396.DTC"), HostBytes(diskette));
+    EXPECT_EQ(HostBytes(copy), runs.sent);
+  }
+}
+
+// The note says only which run it was and how far it got; what is undone follows from the files.
+TEST_F(DtaDiskette, UndoingARunOpensNoOrderOfAnotherFileAndDeletesOnlyItsOwn) {
+  const TwoRuns runs = PutTwoRuns();
+  PutHostBytes(run, RunNoteBytes(Noted("MARKIEREN", {3, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19})));
+  Play(FinishInterruptedRuns, {Answer("UE150396.DTB wurde zuletzt nicht fertig", "OK")});
+  std::vector<int> flags(20, 0);
+  std::fill_n(flags.begin(), 10, kDtaExecuted);
+  EXPECT_EQ(Flags(), flags);
+  EXPECT_EQ(HostBytes(copy), runs.sent);
+  EXPECT_FALSE(fs::exists(second));
+  EXPECT_FALSE(fs::exists(run));
+}
+
+TEST_F(DtaDiskette, AnUndoThatFailsIsToldAndTheCommandDoesNotGoOn) {
+  PutTwoRuns();
+  PutHostBytes(run, RunNoteBytes(Noted("MARKIEREN", {10, 11, 12, 13, 14, 15, 16, 17, 18, 19})));
+  bool ran = true;
+  Play(
+      [&] {
+        FailNthWrite(2);  // the first takes the network lock
+        ran = CommandDispatcher(MenuIndex::kDtaBookings);
+      },
+      {Answer("nicht speichern", "Abbruch"),
+       Answer("eine DTA-Diskette, die zuletzt nicht fertig wurde", "OK")});
+  FailNthWrite(0);
+  EXPECT_FALSE(ran);
+  EXPECT_TRUE(fs::exists(run));
+  Play(FinishInterruptedRuns, {Answer("UE150396.DTB wurde zuletzt nicht fertig", "OK")});
+  std::vector<int> flags(20, 0);
+  std::fill_n(flags.begin(), 10, kDtaExecuted);
+  EXPECT_EQ(Flags(), flags);
+  EXPECT_FALSE(fs::exists(second));
+}
+
+// Once every order of a run is marked, its file may be at the bank: the run is never undone, also
+// when the user opens one of its orders again meanwhile, and its file is offered until the user
+// writes it or plainly declines.
+TEST_F(DtaDiskette, ARunWhoseOrdersWereAllMarkedIsNeverUndoneAndItsFileWaitsForTheDiskette) {
+  std::vector<DtaBookingRecord> orders;
+  for (int n = 0; n < 5; ++n) orders.push_back(Order(n, n + 1, "Nr. " + std::to_string(n)));
+  const std::string file = ExpectedFile(DtausKind::kTransfers, orders);
+  const auto putRun = [&](std::string_view step) {
+    std::vector books = orders;
+    for (DtaBookingRecord& order : books) order.flags = kDtaExecuted;
+    PutOrders(books);
+    PutHostBytes(copy, file);
+    fs::remove(diskette);
+    PutHostBytes(run, RunNoteBytes(Noted(step, {0, 1, 2, 3, 4}, "UE150396.DTA")));
+    return books;
+  };
+  const Step offered = Answer("vollständig beim Mandanten"_ansi, "Abbruch");
+  const Step later = Answer("später noch einmal"_ansi, "Ja");
+
+  for (const char* step : {"MARKIEREN", "DISKETTE"}) {
+    SCOPED_TRACE(step);
+    std::vector books = putRun(step);
+    Play(FinishInterruptedRuns, {offered, later});
+    // The user opens an order of the file again, in the booking editor say.
+    books[2].flags = 0;
+    PutOrders(books);
+    Run(MenuIndex::kTransferDiskette, {offered, later});
+    Edit(MenuIndex::kDtaBookings, {});
+    EXPECT_EQ(Flags(),
+              std::vector<int>({kDtaExecuted, kDtaExecuted, 0, kDtaExecuted, kDtaExecuted}));
+    EXPECT_EQ(HostBytes(copy), file);
+    Play(FinishInterruptedRuns, {Answer("vollständig beim Mandanten"_ansi, "Laufwerk A:")});
+    EXPECT_EQ(HostBytes(diskette), file);
+    EXPECT_FALSE(fs::exists(run));
+  }
+
+  putRun("DISKETTE");
+  Play(FinishInterruptedRuns, {offered, Answer("später noch einmal"_ansi, "Nein")});
+  EXPECT_FALSE(fs::exists(run));
+  EXPECT_EQ(HostBytes(copy), file);
+  Play(FinishInterruptedRuns, {});
+}
+
+// The program starts in the client it last ended in, so a run cut short in another waits there:
+// until the user switches to that client, whose notes are then settled.
+TEST_F(DtaDiskette, ARunOfAnotherClientIsSettledWhenTheUserSwitchesToIt) {
+  const fs::path other = programDir / "ANDERE";
+  std::vector<ClientRecord> clients = HostRecords<ClientRecord>(programDir / kClientFileName);
+  clients.push_back(clients[0]);
+  clients[1].nummer = 1;
+  clients[1].directory = "C:\\KOB_EA\\ANDERE";
+  PutHostRecords(programDir / kClientFileName, clients);
+  std::vector<DtaBookingRecord> orders;
+  for (int n = 0; n < 3; ++n) orders.push_back(Order(n, n + 1, "Nr. " + std::to_string(n)));
+  const std::string file = ExpectedFile(DtausKind::kTransfers, orders);
+  for (DtaBookingRecord& order : orders) order.flags = kDtaExecuted;
+  PutHostRecords(other / kDtaBookingFileName, orders);
+  PutHostBytes(other / "UE150396.DTA", file);
+  // Written there, so the other client's own.
+  PutHostBytes(other / "DTAUS.RUN", ForeignRunNote(Noted("DISKETTE", {0, 1, 2}, "UE150396.DTA")));
+
+  Play(FinishInterruptedRuns, {});
+  EXPECT_FALSE(fs::exists(diskette));
+  Play(FromMenu(MenuIndex::kClients), {Choose(kClientList, 1), Alt('w'),
+                                       Answer("vollständig beim Mandanten"_ansi, "Laufwerk A:")});
+  EXPECT_EQ(HostBytes(diskette), file);
+  EXPECT_FALSE(fs::exists(other / "DTAUS.RUN"));
+}
+
+TEST_F(DtaDiskette, WhatARunWritesHoldsThroughAPowerCut) {
+  PutOrders({Order(0, 5, "Eins"), Order(1, 6, "Zwei"), Order(2, 7, "Drei")});
+  RecordFileOperations(true);
+  Run(MenuIndex::kTransferDiskette, {Click(kWrite), Drive("A")});
+  const std::vector<FileEvent> events = RecordedFileOperations();
+  RecordFileOperations(false);
+  EXPECT_EQ(HostBytes(diskette), HostBytes(copy));
+  ExpectPowerCutSafe(events, run, {{clientDir / kDtaBookingFileName, diskette}});
 }
 
 TEST_F(DtaDiskette, ARunThatCouldNotBeUndoneIsUndoneBeforeTheNext) {

@@ -62,6 +62,8 @@ class Import : public BooksTest {
 
   const std::filesystem::path file = home / "daten.dbf";
   const Steps usualSeparator = {ExpectTitle("Trennzeichen"), Press(Key::kEnter)};
+  // To import rows that are not stored as they are written.
+  const Step yes = Answer("nicht so lesen", "Ja");
 };
 
 TEST_F(Import, ADbaseTableFromAnotherTool) {
@@ -78,7 +80,7 @@ table.close())",
           file});
   PutBookings({Booking(1, "01.01.1994", kRent, 5, 0, "Alt")});
   Run(Open({"Buchungen", kDbase, "Texte umwandeln vom OEM-Format"}) +
-      Start({kNumber, kAccount, kMoney, kGross, kNet, kVat, kDate, kText}));
+      Start({kNumber, kAccount, kMoney, kGross, kNet, kVat, kDate, kText}) + Steps{yes});
   EXPECT_THAT(
       StoredBookings(),
       ElementsAre("1 01.01.1994 5/-1 5+0=5 Alt", "7 01.03.1994 2/1 100+15=115 Größe Äü"_ansi,
@@ -93,7 +95,7 @@ TEST_F(Import, AccountsFromTextWithAnotherSeparator) {
                Lines({"Nr#Name#Status#Budget#Privat#Satz", "0012#a#Ausgabe#1.234,56#20#7",
                       "12.9#b# einnahmen#1,234.56#0,5#5,5", "#c#AfA#12,50#1#99", "4#d#ANLAGE",
                       "5#e#Geldkonto#-3#12,5#15", "6#f#ok", "7#g#T", "8#h#Aufwand", "9#i#F"}));
-  Run(Open({kSeparated}) + Steps{Type("\b#\n")} + Start({1, 2, 3, 4, 5, 6}));
+  Run(Open({kSeparated}) + Steps{Type("\b#\n")} + Start({1, 2, 3, 4, 5, 6}) + Steps{yes});
   EXPECT_THAT(NewAccounts(),
               ElementsAre("12 a 0 1234.56 0.2 1", "12 b 1 1234.56 0.5 3", "9 c 2 12.5 0.01 0",
                           "4 d 2 0 0 2", "5 e 4 -3 0.125 0", "6 f 1 0 0 2", "7 g 1 0 0 2",
@@ -109,9 +111,166 @@ TEST_F(Import, BookingsFromAmiProAndProfiData) {
   Run(Open({"Buchungen", kAmiPro}) + mapping);
   PutHostBytes(
       file, Lines({"4,1,0,0", "0", "12,50", "im Frühjahr 94"_ansi, "Profi", "K", "B", "D", "T"}));
-  Run(Open({"Buchungen", kProfiData}) + mapping);
+  Run(Open({"Buchungen", kProfiData}) + mapping + Steps{yes});
   EXPECT_THAT(StoredBookings(), ElementsAre("1 01.03.1994 1/-1 0+0=1234.56 Ami",
                                             "2 im Frühjahr 0/-1 0+0=12.5 Profi"_ansi));
+}
+
+// Either a row is stored as it stands, or the question names it, and its default answer leaves the
+// books as they were.
+struct RowCase {
+  std::string row, stored, named;
+};
+
+class ImportedRows : public Import {
+ protected:
+  void ExpectEach(const std::vector<RowCase>& cases, const Steps& start) {
+    bool escape = false;
+    for (const auto& [row, stored, named] : cases) {
+      SCOPED_TRACE(row);
+      put(row);
+      const std::string books = HostBytes(clientDir / kBookingFileName);
+      const std::string config = HostBytes(clientDir / "KOB_EA.CFG");
+      if (!stored.empty()) {
+        Run(start);
+        EXPECT_EQ(StoredBookings().back(), stored);
+        continue;
+      }
+      escape = !escape;
+      Run(start + Steps{ExpectText("nicht so lesen"), ExpectText(named),
+                        Press(escape ? Key::kEscape : Key::kEnter)});
+      EXPECT_EQ(HostBytes(clientDir / kBookingFileName), books);
+      EXPECT_EQ(HostBytes(clientDir / "KOB_EA.CFG"), config);
+    }
+  }
+
+  std::function<void(const std::string&)> put;
+};
+
+TEST_F(ImportedRows, OfSeparatedText) {
+  put = [this](const std::string& row) {
+    PutHostBytes(file, Lines({"Nr;Konto;Geld;Brutto;Netto;MwSt;Datum;Text;", row}));
+  };
+  const auto named = [](std::string field, std::string text) {
+    return "Zeile 2, " + field + ": \"" + text + "\"";
+  };
+  // A sound row with one field written otherwise.
+  const auto with = [named](BookingTarget target, const std::string& text) {
+    constexpr const char* kTitles[] = {"",
+                                       "Belegnummer",
+                                       "Buchkonto",
+                                       "Gegenkonto",
+                                       "Bruttobetrag",
+                                       "Nettobetrag",
+                                       "Umsatzsteuerbetrag",
+                                       "Datum",
+                                       "Buchungstext"};
+    std::vector<std::string> fields = {"4", "8400", "1200", "100", "", "", "05.01.2026", "x"};
+    fields[target - 1] = text;
+    std::string row;
+    for (const std::string& field : fields) row += field + ';';
+    return RowCase{row, "", named(kTitles[target], text)};
+  };
+  ExpectEach(
+      {
+          {"1;8400;1200;1.234,56;1037,45;197,11;05.01.2026;gut",
+           "1 05.01.2026 2/1 1037.45+197.11=1234.56 gut", ""},
+          {" 2 ;8400;;-12,50; 1,234.5 ;+0;5.1.26;ohne Geld",
+           "2 05.01.2026 2/-1 1234.5+0=-12.5 ohne Geld", ""},
+          {";8400;1200;;;;31.12.2026;null", "3 31.12.2026 2/1 0+0=0 null", ""},
+          with(kGross, "1e308"),
+          with(kGross, "1,5e3"),
+          with(kNet, "12-"),
+          with(kVat, "1.000.000"),
+          with(kGross, "12 345,00"),
+          with(kGross, "1.23,45"),
+          {"4;8400", "", "Zeile 2, Gegenkonto: fehlt"},
+          {"\"4\";\"8400\";\"1200\";\"5,00\";;;\"05.01.2026\";\"x\"", "",
+           named("Belegnummer", "\"4\"")},
+          {";;;;;;;", "", named("Buchkonto", "")},
+          with(kAccount, "9999"),
+          with(kMoney, "12"),
+          with(kDate, "2026-01-18"),
+          with(kDate, "gestern"),
+          with(kDate, ""),
+          with(kDate, "31.02.2026"),
+          with(kNumber, "20260105001"),
+          with(kNumber, "0"),
+          with(kNumber, "12.5"),
+      },
+      Open({"Buchungen", kSeparated}) + usualSeparator +
+          Start({kNumber, kAccount, kMoney, kGross, kNet, kVat, kDate, kText}));
+}
+
+TEST_F(ImportedRows, OfADbaseTable) {
+  put = [this](const std::string& row) {
+    PutHostBytes(file, DbaseTable({{"NR", 'C', 11},
+                                   {"KONTO", 'C', 4},
+                                   {"BRUTTO", 'C', 9},
+                                   {"DATUM", 'D', 8},
+                                   {"TEXT", 'C', 4}},
+                                  {row}));
+  };
+  const auto row = [](std::string number, std::string account, std::string gross,
+                      std::string date) {
+    return ' ' + PadWithBlanks(number, 11) + PadWithBlanks(account, 4) + AlignRight(gross, 9) +
+           PadWithBlanks(date, 8) + "Text";
+  };
+  ExpectEach(
+      {{row("", "8400", "1.234,56", "20260105"), "1 05.01.2026 2/-1 0+0=1234.56 Text", ""},
+       {row(" 7", "8400", "-12.50", ""), "7 15.03.1996 2/-1 0+0=-12.5 Text", ""},
+       {row("", "8400", "1e308", "20260105"), "", "Satz 1, Bruttobetrag: \"1e308\""},
+       {row("", "8400", "12-", "20260105"), "", "Satz 1, Bruttobetrag: \"12-\""},
+       {row("", "9999", "100", "20260105"), "", "Satz 1, Buchkonto: \"9999\""},
+       {row("", "8400", "100", "20260231"), "", "Satz 1, Datum: \"31.02.2026\""},
+       {row("", "8400", "100", "2026-1-5"), "", "Satz 1, Datum: \"-5.-1.2026\""},
+       {row("20260105001", "8400", "100", "20260105"), "", "Satz 1, Belegnummer: \"20260105001\""}},
+      Open({"Buchungen", kDbase}) + Start({kNumber, kAccount, kGross, kDate, kText}));
+}
+
+// "Ja" stores what the question named as it was always read, but no number that a record cannot
+// carry: that row takes the counter, and the counter has numbers left for the next booking.
+TEST_F(Import, YesStoresTheNamedRowsAndALargeNumberTakesTheCounter) {
+  PutHostBytes(file,
+               Lines({"Nr;Konto;Brutto;Datum;Text;", "20260105001;8400;100;05.01.2026;groß"_ansi,
+                      "5;8400;1.000.000;gestern;alt", "6;8400;7;06.01.2026;gut"}));
+  Run(Open({"Buchungen", kSeparated}) + usualSeparator +
+      Start({kNumber, kAccount, kGross, kDate, kText}) +
+      Steps{ExpectText("2 Zeilen der Datei"), ExpectText("Zeile 2, Belegnummer: \"20260105001\""),
+            ExpectText("Zeile 3, Bruttobetrag: \"1.000.000\""), Answer("nicht so lesen", "Ja")});
+  EXPECT_THAT(StoredBookings(),
+              ElementsAre("1 05.01.2026 2/-1 0+0=100 groß"_ansi, "5 gestern 2/-1 0+0=1 alt",
+                          "6 06.01.2026 2/-1 0+0=7 gut"));
+  RevertConfig();
+  EXPECT_EQ(gNextBookingNumber, 7);
+}
+
+// A file that cannot be read to its end is stored not in part, and the message says where it fails.
+TEST_F(Import, AFileThatFailsMidwayStoresNothing) {
+  PutHostBytes(file, Lines({"Konto;Text;", "8400;eins", "8400;zwei",
+                            "8400;" + std::string(70'000, 'x'), "8400;vier"}));
+  Run(Open({"Buchungen", kSeparated}) + usualSeparator + Start({kAccount, kText}) +
+      Steps{ExpectText("ab Zeile 4 nicht lesen"), Answer("Fehlerhafte Importdatei", "Abbruch")});
+  EXPECT_THAT(StoredBookings(), ElementsAre());
+  RevertConfig();
+  EXPECT_EQ(gNextBookingNumber, 1);
+}
+
+// Only the rates that the settings offer are shown by the statements.
+TEST_F(Import, AnAccountsRateMustBeOneThatTheStatementsShow) {
+  gVatRates = {"19", "7", "16", "5", "10.7", "0", "0", "0", "0", "0"};
+  PutHostBytes(file, Lines({"Nr;Name;Satz;Budget;", "9001;a;10,7;1.500", "9002;b;0;",
+                            "9003;c;19;1e3", "9004;d;;", "90.5;e;7;"}));
+  const std::string chart = HostBytes(clientDir / kAccountFileName);
+  Run(Open({kSeparated}) + usualSeparator + Start({1, 2, 6, 4}) +
+      Steps{ExpectText("4 Zeilen der Datei"), ExpectText("Zeile 3, MwSt-Satz: \"0\""),
+            ExpectText("Zeile 4, Budget: \"1e3\""), ExpectText("Zeile 5, MwSt-Satz: \"\""),
+            ExpectText("Zeile 6, Kontonummer: \"90.5\""), Press(Key::kEnter)});
+  EXPECT_EQ(HostBytes(clientDir / kAccountFileName), chart);
+  gVatRates[5] = "";
+  PutHostBytes(file, Lines({"Nr;Name;Satz;Budget;", "9001;a;10,7;1.500,00"}));
+  Run(Open({kSeparated}) + usualSeparator + Start({1, 2, 6, 4}));
+  EXPECT_THAT(NewAccounts(), ElementsAre("9001 a 0 1500 0 4"));
 }
 
 // "&Kontenrahmen" and "ASC II mit &Komma" share their letter: it moves the focus, and the space bar

@@ -55,6 +55,24 @@ TEST_F(ImportReaders, SeparatedTextMayOrMayNotEndItsLinesWithASeparator) {
   }
 }
 
+// The question after the reading names rows by their line, and fields that a row lacks.
+TEST_F(ImportReaders, RowsKnowTheirLinesAndTheValuesTheyHold) {
+  const auto places = [this](HeaderReader read, const std::string& bytes) {
+    const ImportSource source = Open(read, bytes);
+    std::vector<std::pair<int64_t, size_t>> found;
+    for (ImportRow row; source.nextRow(row);) found.emplace_back(row.line, row.given);
+    return found;
+  };
+  using Places = std::vector<std::pair<int64_t, size_t>>;
+  EXPECT_EQ(places(ReadWithSemicolons, "\r\nA;B;C\r\n\r\nx;y;\r\n  \r\nz\r\na;b;c;d\r\n"),
+            (Places{{4, 3}, {6, 1}, {7, 3}}));
+  // The piece behind the last separator may be the last column, left empty.
+  EXPECT_EQ(places(ReadAmiProHeader,
+                   Lines({"[ver]", "4", "", "[sty]", "~|", "A~B~C~|", "x~|", "x~y~z~|"})),
+            (Places{{7, 2}, {8, 3}}));
+  EXPECT_EQ(places(ReadProfiDataHeader, kSmallProfiData), (Places{{2, 2}, {4, 2}}));
+}
+
 TEST_F(ImportReaders, AmiProNamesItsOwnDelimiters) {
   EXPECT_EQ(Read(ReadAmiProHeader, Lines({" [ver] ", "\t4", "", "[sty]", " ~| ", "Name~Ort~|",
                                           "Meier~Bonn|", "a;b~Ulm~| ", "Kurz~|"})),

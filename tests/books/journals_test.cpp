@@ -7,6 +7,7 @@
 namespace kob {
 namespace {
 
+// A VAT of 0.125 counts as 0.12, ties going to the even cent, in the titles as in the rows.
 class Journals : public BooksTest {
  protected:
   Journals() {
@@ -39,30 +40,30 @@ class Journals : public BooksTest {
 };
 
 TEST_F(Journals, TheBookingJournalListsAPeriodInTheChosenOrder) {
-  const std::string all = "Buchungsjournal => MwSt=15.25 ; Netto=161.00 ; Brutto=176.25";
+  const std::string all = "Buchungsjournal => MwSt=15.24 ; Netto=161.00 ; Brutto=176.24";
   ExpectList(MenuIndex::kBookingJournal, {Alt('g'), Alt('k'), Alt('d')}, all, {"5", "4", "1", "0"});
   ExpectList(MenuIndex::kBookingJournal, {Alt('k'), Alt('k')}, all, {"4", "5", "1", "0"});
   ExpectList(MenuIndex::kBookingList, {}, all, {"0", "1", "4", "5"});
   ExpectList(MenuIndex::kBookingJournal, {Alt('q')},
-             "Buchungsjournal => MwSt=15.13 ; Netto=110.00 ; Brutto=125.13", {"1", "4"});
+             "Buchungsjournal => MwSt=15.12 ; Netto=110.00 ; Brutto=125.12", {"1", "4"});
 }
 
 TEST_F(Journals, TheAccountJournalListsOneAccountOrAll) {
   ExpectList(MenuIndex::kAccountJournal, {Alt('g')},
-             "Kontojournal => MwSt=15.13 ; Netto=101.00 ; Brutto=116.13", {"4", "5"});
+             "Kontojournal => MwSt=15.12 ; Netto=101.00 ; Brutto=116.12", {"4", "5"});
   ExpectList(MenuIndex::kAccountJournal, {Click("alle Konten"), Choose(kJournalAccountList, 3)},
              "Kontojournal => MwSt=0.00 ; Netto=50.00 ; Brutto=50.00", {"0"});
   ExpectList(MenuIndex::kAccountJournal, {Alt('d'), Type(" "), Alt('j'), Click("alle Konten")},
-             "Kontojournal => MwSt=15.13 ; Netto=110.00 ; Brutto=125.13", {"4", "1"});
+             "Kontojournal => MwSt=15.12 ; Netto=110.00 ; Brutto=125.12", {"4", "1"});
 }
 
 TEST_F(Journals, TheCashBookListsByMoneyAccount) {
   ExpectList(MenuIndex::kCashBook, {Alt('g'), Choose(kJournalAccountList, 1)},
              "Umsatzliste für Kasse: Anfangsbestand=500.00 ; Umsatz=165.00"_ansi, {"0", "4"});
   ExpectList(MenuIndex::kCashBook, {},
-             "Umsatzliste für Sonstige Konten: Anfangsbestand=0.00 ; Umsatz=10.13"_ansi, {"1"});
+             "Umsatzliste für Sonstige Konten: Anfangsbestand=0.00 ; Umsatz=10.12"_ansi, {"1"});
   ExpectList(MenuIndex::kCashBook, {Click("alle Konten")},
-             "Umsatzliste für alle Konten: Anfangsbestand=0.00 ; Umsatz=176.25"_ansi,
+             "Umsatzliste für alle Konten: Anfangsbestand=0.00 ; Umsatz=176.24"_ansi,
              {"0", "1", "4", "5"});
 }
 

@@ -8,6 +8,7 @@
 #include "frame/settings/config.h"
 #include "frame/settings/tagged_file.h"
 #include "tests/support/books.h"
+#include "tests/support/run_notes.h"
 
 namespace kob {
 namespace {
@@ -153,6 +154,19 @@ class OrderTransfer : public BooksTest {
     auto extras = HostRecords<OrderExtraRecord>(sister / "ORDHD2.KDT");
     extras[0].flags.Set(kTransferredFlag);
     PutHostRecords(sister / "ORDHD2.KDT", extras);
+  }
+  // Two orders, the first booked and marked and the run's note left, as a run cut short after it
+  // leaves them.
+  void CutShortAfterTheFirstOfTwo() {
+    PutSettings("KOBFAKT.CFG", kPricesPlusVat);
+    for (int n = 1; !fs::exists(note) || Marks() != "x-"; ++n) {
+      ASSERT_LT(n, 30) << "no write leaves the first order booked and the run open";
+      PutOrders({{{{kFull, 1}}, 1}, {{{kFull, 1}}, 1}});
+      PutBookings({});
+      fs::remove(note);
+      TransferFailingWrite(n);
+      FailNthWrite(0);
+    }
   }
   static void ExpectOwnSettings() {
     EXPECT_EQ(gVatRates[0], "15");
@@ -314,6 +328,19 @@ TEST_F(OrderTransfer, ADirectoryWithoutOrdersIsNamedAndLeftAsItWas) {
   }
 }
 
+// The counter's last numbers go to the first orders; the next one is not booked, and the user is
+// told why.
+TEST_F(OrderTransfer, AUsedUpCounterBooksNoMoreAndSaysSo) {
+  PutOrders({{{{kFull, 1}}, 1}, {{{kFull, 1}}, 1}, {{{kFull, 1}}, 1}});
+  gNextBookingNumber = kLastNumber - 1;
+  WriteConfig();
+  Transfer({ok, Answer("Die Nummern sind aufgebraucht", "Abbruch"), closeList});
+  EXPECT_EQ(Marks(), "xx-");
+  EXPECT_EQ(StoredBookings().size(), 2);
+  EXPECT_EQ(HostRecords<BookingRecord>(clientDir / kBookingFileName).back().nummer, kLastNumber);
+  EXPECT_EQ(gNextBookingNumber, kLastNumber + 1.0);
+}
+
 TEST_F(OrderTransfer, WhicheverWriteFailsAnOrderIsBookedAndMarkedOrNeither) {
   PutSettings("KOBFAKT.CFG", kPricesPlusVat);
   const std::map<std::string, size_t> bookingsFor = {
@@ -345,15 +372,7 @@ TEST_F(OrderTransfer, WhicheverWriteFailsAnOrderIsBookedAndMarkedOrNeither) {
 // A run cut short right after an order was booked leaves its note. Whatever the user changes
 // before the next transfer, the order stays booked once.
 TEST_F(OrderTransfer, AnOrderBookedBeforeTheRunWasCutShortStaysBookedOnceWhenItsBookingIsChanged) {
-  PutSettings("KOBFAKT.CFG", kPricesPlusVat);
-  for (int n = 1; !fs::exists(note) || Marks() != "x-"; ++n) {
-    ASSERT_LT(n, 30) << "no write leaves the first order booked and the run open";
-    PutOrders({{{{kFull, 1}}, 1}, {{{kFull, 1}}, 1}});
-    PutBookings({});
-    fs::remove(note);
-    TransferFailingWrite(n);
-    FailNthWrite(0);
-  }
+  ASSERT_NO_FATAL_FAILURE(CutShortAfterTheFirstOfTwo());
   ASSERT_EQ(StoredBookings().size(), 1);
   Play(FromMenu(MenuIndex::kBookings),
        {ExpectTitle("Buchen [1]"), Press(Key::kF2), Type("\n\n\nkorrigiert"), Alt('b'),
@@ -390,6 +409,88 @@ TEST_F(OrderTransfer, AMarkThatCannotBeTakenBackIsGivenUpOnlyWhenTheUserSaysSo) 
   Transfer({ok, Answer(asked, "Ja")});
   EXPECT_FALSE(fs::exists(note));
   EXPECT_THAT(StoredBookings(), testing::IsEmpty());
+}
+
+TEST_F(OrderTransfer, WhatARunWritesHoldsThroughAPowerCut) {
+  PutSettings("KOBFAKT.CFG", kPricesPlusVat);
+  // More than a run books in one step.
+  std::vector<Order> orders(70, {{{kFull, 1}}, 1});
+  orders[1] = {{{kFull, 1}, {kReduced, 1}}, 2};
+  PutOrders(orders);
+  RecordFileOperations(true);
+  Transfer({ok, closeList});
+  const std::vector<FileEvent> events = RecordedFileOperations();
+  RecordFileOperations(false);
+  EXPECT_EQ(Marks(), std::string(70, 'x'));
+  ExpectPowerCutSafe(events, note);
+}
+
+TEST_F(OrderTransfer, ASettlingThatFailsIsToldAndTheCommandDoesNotGoOn) {
+  ASSERT_NO_FATAL_FAILURE(LeaveOneOrderMarkedAndNoted());
+  bool ran = true;
+  Play(
+      [&] {
+        FailNthWrite(2);  // the first takes the network lock
+        ran = CommandDispatcher(MenuIndex::kBookings);
+      },
+      {Answer("eine Übernahme von Aufträgen, die zuletzt nicht fertig wurde"_ansi, "OK")});
+  FailNthWrite(0);
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(Marks(), "x");
+  Play(FromMenu(MenuIndex::kBookings), {ExpectTitle("Buchen [0]"), Press(Key::kEscape)});
+  EXPECT_EQ(Marks(), "-");
+  EXPECT_FALSE(fs::exists(note));
+}
+
+// What a note holds before its end line, whose length it gives.
+std::string NoteBody(const std::string& bytes) {
+  constexpr size_t kLengthFromEnd = 21, kDigits = 10;
+  return bytes.substr(0, std::stoul(bytes.substr(bytes.size() - kLengthFromEnd, kDigits)));
+}
+
+// A power cut may leave the bookings of an order of the step noted last on the disk and its mark
+// not, for the sister product's files are another disk's, or the mark was written later: the order
+// is marked, not booked again.
+TEST_F(OrderTransfer, AnOrderWhoseBookingsAllStandIsMarkedWhenItsMarkWasLost) {
+  ASSERT_NO_FATAL_FAILURE(CutShortAfterTheFirstOfTwo());
+  ASSERT_EQ(StoredBookings().size(), 1);
+  auto extras = HostRecords<OrderExtraRecord>(sister / "ORDHD2.KDT");
+  extras[0].flags.Set(kTransferredFlag, false);
+  PutHostRecords(sister / "ORDHD2.KDT", extras);
+
+  Play(FromMenu(MenuIndex::kBookings), {ExpectTitle("Buchen [1]"), Press(Key::kEscape)});
+  EXPECT_EQ(Marks(), "x-");
+  EXPECT_FALSE(fs::exists(note));
+  Transfer({ok, closeList});
+  EXPECT_EQ(Marks(), "xx");
+  EXPECT_THAT(StoredBookings(),
+              ElementsAre(testing::HasSubstr("Rechnr.0"), testing::HasSubstr("Rechnr.1")));
+}
+
+// A note that cannot be read whole, or that another client's run left in the shared directory of
+// the orders, takes back no mark: it is kept and told of, and a transfer begins over it only when
+// the user says so.
+TEST_F(OrderTransfer, ANoteThatCannotBeUsedTakesBackNoMarkAndNoRunBeginsOverItUnasked) {
+  ASSERT_NO_FATAL_FAILURE(LeaveOneOrderMarkedAndNoted());
+  const std::string body = NoteBody(HostBytes(note));
+  std::vector notes = DamagedRunNotes(body);
+  notes.emplace_back("another client's", ForeignRunNote(body));
+  const fs::path aside = clientDir / "UEBERNAH.001";
+  for (const auto& [what, bytes] : notes) {
+    SCOPED_TRACE(what);
+    PutHostBytes(note, bytes);
+    fs::remove(aside);
+    Play(FromMenu(MenuIndex::kBookings),
+         {Answer("Die Notiz UEBERNAH.RUN", "OK"), ExpectTitle("Buchen [0]"), Press(Key::kEscape)});
+    Transfer({ok, Answer("Soll ich trotzdem beginnen?", "Nein")});
+    EXPECT_EQ(Marks(), "x");
+    EXPECT_EQ(HostBytes(note), bytes);
+    Transfer({ok, Answer("als UEBERNAH.001 erhalten", "Ja")});
+    EXPECT_EQ(HostBytes(aside), bytes);
+    EXPECT_FALSE(fs::exists(note));
+    EXPECT_EQ(Marks(), "x");
+    EXPECT_THAT(StoredBookings(), testing::IsEmpty());
+  }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <random>
+#include <sstream>
 
 #include "books/records/profit_totals_record.h"
 #include "books/rules/profit_text.h"
 #include "books/rules/tax_table.h"
+#include "books/windows/journal_dialogs.h"
 #include "frame/base/date_filter.h"
 #include "frame/base/dates.h"
 #include "frame/base/numbers.h"
@@ -78,6 +80,22 @@ class Statements : public BooksTest {
     return shown;
   }
 
+  // Both windows show the year's table, under which the one says what is due and the other what is
+  // left over.
+  void ExpectYearShown(const std::string& table, std::string_view differences) {
+    EXPECT_EQ(Shown(MenuIndex::kVatReturn, 'j'), table + "zu Zahlen" + std::string(differences));
+    EXPECT_EQ(Shown(MenuIndex::kIncomeExpense, 'j'),
+              table + "Überschuß"_ansi + std::string(differences));
+  }
+
+  // The year's expenses at the rates that the dialogs offer, in the window of either statement.
+  inline static const std::string kExpensesAtOfferedRates =
+      "   15 %      5501.02       34500.02       40001.04\n"
+      "    7 %       -10.00          10.00           0.00\n"
+      "    0 %         0.00         300.00         300.00\n"
+      "    0 %         0.00           0.00           0.00\n"
+      "    0 %         0.00           0.00           0.00\n";
+
   static constexpr int32_t kCar = kDepreciation + 1, kPostage = kCar + 1, kBuilding = kCar + 2;
   const std::filesystem::path totalsFile = clientDir / "GuVRech.KDT";
 };
@@ -93,17 +111,9 @@ TEST_F(Statements, TheVatReturnAndTheIncomeExpenseStatementOfTheYear) {
       "    0 %         0.00           0.00           0.00\n"
       "Summe       179.00        1300.00        1479.00\n"
       "Ausgaben (Einkauf)\n"
-      "MwSt Netto Brutto\n"
-      "   15 %      5501.02       34500.02       40001.04\n"
-      "    7 %       -10.00          10.00           0.00\n"
-      "    0 %         0.00         300.00         300.00\n"
-      "    0 %         0.00           0.00           0.00\n"
-      "    0 %         0.00           0.00           0.00\n"
-      "Summe      5491.02       34810.02       40301.04\n";
-  EXPECT_EQ(Shown(MenuIndex::kVatReturn, 'j'),
-            table + "zu Zahlen     -5312.02      -33510.02      -38822.04");
-  EXPECT_EQ(Shown(MenuIndex::kIncomeExpense, 'j'),
-            table + "Überschuß     -5312.02      -33510.02      -38822.04"_ansi);
+      "MwSt Netto Brutto\n" +
+      kExpensesAtOfferedRates + "Summe      5491.02       34810.02       40301.04\n";
+  ExpectYearShown(table, "     -5312.02      -33510.02      -38822.04");
   EXPECT_EQ(gTaxTable[kIncomeSumRow][kVatColumn], 179);
 }
 
@@ -257,6 +267,185 @@ TEST_F(Statements, StrayBookingsCountAsOneUnknownExpense) {
   EXPECT_EQ(TotalsOf(totalsFile).size(), chart.size());
 }
 
+// An account is income by its kind, whatever its number, in both statements alike; only a free
+// record stands for the blank account, an expense.
+TEST_F(Statements, BothStatementsTellIncomeByOneRule) {
+  auto chart = TestChart();
+  chart.push_back(Account(-5, "Negativ", kIncomeAccount, 1));
+  chart.push_back(Account(kFreeKey, "Frei", kIncomeAccount, 1));
+  PutHostRecords(clientDir / kAccountFileName, chart);
+  constexpr int32_t kNegative = kDepreciation + 1, kFree = kDepreciation + 2;
+  PutBookings(
+      {Booking(1, "01.01.1996", kNegative, 100, 7), Booking(2, "02.01.1996", kFree, 10, 1.5)});
+
+  const std::string vatReturn = Shown(MenuIndex::kVatReturn, 'j');
+  EXPECT_THAT(vatReturn, HasSubstr("    7 %         7.00         100.00         107.00\n"));
+  EXPECT_EQ(FigureOn(vatReturn, "Summe"), "7.00");
+  EXPECT_EQ(FigureOn(vatReturn, "Summe", "Ausgaben"), "1.50");
+  const std::string profit = Shown(MenuIndex::kProfitStatement, 'j');
+  EXPECT_EQ(FigureOn(profit, "Umsatzsteuer (aus Einnahmen):"), "7.00");
+  EXPECT_EQ(FigureOn(profit, "Vorsteuer (aus Einkauf):"), "1.50");
+  EXPECT_EQ(FigureOn(profit, "gezahlte Umsatzsteuer ans Finanzamt:"), "5.50");
+}
+
+// The year once more, with an income account at VAT index 5 and an expense account at index 7,
+// which no dialog offers, and amounts of three decimals. Worked out by hand: each amount counts
+// rounded to the cent, a tie going to the even cent, so 560.545 (a binary fraction just below the
+// tie) counts 560.54, 0.125 counts 0.12, 0.005 and 100.005 count 0.00 and 100.00, and a gross of
+// 0.145 counts 0.14. Index 5 holds 560.54 + 0.12 = 560.66 net, 89.69 + 0.02 = 89.71 VAT and
+// 650.23 + 0.14 = 650.37 gross; index 7 holds 100.00 net, 0.12 VAT and 100.13 gross; the sales at
+// 15 % gain 0.12 net and 0.13 gross.
+class FurtherRates : public Statements {
+ protected:
+  FurtherRates() {
+    auto chart = HostRecords<AccountRecord>(clientDir / kAccountFileName);
+    chart.push_back(Account(8500, "Lizenzen", kIncomeAccount, 5));
+    chart.push_back(Account(4400, "Fremdleistung", kExpenseAccount, 7));
+    PutHostRecords(clientDir / kAccountFileName, chart);
+    auto bookings = HostRecords<BookingRecord>(clientDir / kBookingFileName);
+    for (const BookingRecord& b : {Booking(11, "05.10.1996", kLicences, 560.545, 89.69),
+                                   Booking(12, "06.10.1996", kLicences, 0.125, 0.02),
+                                   Booking(13, "07.11.1996", kServices, 100, 0.005),
+                                   Booking(14, "08.11.1996", kServices, 0.005, 0.125),
+                                   Booking(15, "09.12.1996", kSales, 0.125, 0.005)}) {
+      bookings.push_back(b);
+    }
+    PutBookings(bookings);
+    gVatRates[5] = "16";
+    gVatRates[7] = "5";
+  }
+
+  // The three amounts at the end of each row of the list window, in cents, added up.
+  static std::array<int64_t, 3> RowSums(const std::string& window) {
+    std::array<int64_t, 3> sums{};
+    for (const std::string_view row : Split(window, '\n')) {
+      std::vector<std::string> words;
+      std::istringstream in{std::string(row)};
+      for (std::string word; in >> word;) words.push_back(word);
+      if (words.size() < 4 || words[1].find('.') == std::string::npos) continue;  // the heading
+      for (size_t k = 0; k < 3; ++k) {
+        sums[k] += std::llround(std::stod(words[words.size() - 3 + k]) * 100);
+      }
+    }
+    return sums;
+  }
+
+  static constexpr int32_t kLicences = kBuilding + 1, kServices = kBuilding + 2;
+};
+
+TEST_F(FurtherRates, EveryAmountOfASumStandsOnALineOfTheVatReturn) {
+  const std::string table =
+      "Einnahmen (Verkauf)\n"
+      "MwSt Netto Brutto\n"
+      "   15 %       165.00        1100.12        1265.13\n"
+      "    7 %        14.00         200.00         214.00\n"
+      "    0 %         0.00           0.00           0.00\n"
+      "    0 %         0.00           0.00           0.00\n"
+      "    0 %         0.00           0.00           0.00\n"
+      "   16 %        89.71         560.66         650.37\n"
+      "    5 %         0.00           0.00           0.00\n"
+      "Summe       268.71        1860.78        2129.50\n"
+      "Ausgaben (Einkauf)\n"
+      "MwSt Netto Brutto\n" +
+      kExpensesAtOfferedRates +
+      "   16 %         0.00           0.00           0.00\n"
+      "    5 %         0.12         100.00         100.13\n"
+      "Summe      5491.14       34910.02       40401.17\n";
+  ExpectYearShown(table, "     -5222.43      -33049.24      -38271.67");
+  // The first quarter holds nothing at the further indices, and shows no row for them.
+  EXPECT_THAT(Shown(MenuIndex::kVatReturn, 'q', "01.03.1996"),
+              HasSubstr("    0 %         0.00           0.00           0.00\n"
+                        "Summe        65.00         510.00         575.00\n"));
+}
+
+TEST_F(FurtherRates, TheProfitStatementAgreesWithTheVatReturn) {
+  const std::string text = Shown(MenuIndex::kProfitStatement, 'j');
+  for (const std::string_view line :
+       {"\r\n\r\nErlöse                                      1100.12\r\n"_ansi
+        "Bücher                                       200.00\r\n"_ansi
+        "Lizenzen                                     560.66\r\n\r\n"
+        "Umsatzsteuer (aus Einnahmen):                268.71\r\n\r\n"
+        "Mehrwertsteuererstattung vom Finanzamt:     5222.43\r\n"_ansi,
+        "Kfz-Kosten Anteil 20%                         20.00\r\n"
+        "Umsatzsteuer 15%                               3.00\r\n"
+        "Gebäudekosten Anteil 25%                    8250.00\r\n"_ansi
+        "Umsatzsteuer 15%                            1319.00\r\n\r\n"
+        "Summe der Betriebseinnahmen:               16943.92\r\n"_ansi,
+        "\r\n\r\nWaren                                        400.00\r\n"
+        "Miete                                        300.00\r\n"
+        "Abschreibung                                1000.00\r\n"
+        "Kfz-Kosten                                   100.00\r\n"
+        "Porto                                         10.00\r\n"
+        "Gebäudekosten                              33000.02\r\n"_ansi
+        "Fremdleistung                                100.00\r\n\r\n"
+        "Vorsteuer (aus Einkauf):                    5491.14\r\n\r\n"
+        "Summe der Betriebsausgaben:                40401.16\r\n"_ansi,
+        "Überschuß (Gewinn):                       -23457.24\r\n"_ansi,
+        "Noch abzuführende Umsatzsteuer:             1322.00\r\n"_ansi}) {
+    EXPECT_THAT(text, HasSubstr(line));
+  }
+  const std::string vatReturn = Shown(MenuIndex::kVatReturn, 'j');
+  EXPECT_EQ(FigureOn(vatReturn, "Summe"), FigureOn(text, "Umsatzsteuer (aus Einnahmen):"));
+  EXPECT_EQ(FigureOn(vatReturn, "Summe", "Ausgaben"), FigureOn(text, "Vorsteuer (aus Einkauf):"));
+  EXPECT_EQ(FigureOn(vatReturn, "zu Zahlen"),
+            "-" + FigureOn(text, "Mehrwertsteuererstattung vom Finanzamt:"));
+}
+
+// The journals show each booking with the amounts it counts with, and their titles add them up.
+TEST_F(FurtherRates, TheJournalsAddUpTheAmountsTheyShow) {
+  gPeriodDate = "15.05.1996";
+  std::string title, window;
+  const Step look = [&] { title = TopWindowTitle(), window = TopWindowText(); };
+  Play(FromMenu(MenuIndex::kBookingJournal), {Alt('j'), Click("OK"), look, Press(Key::kEscape)});
+  EXPECT_EQ(title, "Buchungsjournal => MwSt=5759.85 ; Netto=36770.80 ; Brutto=42530.67");
+  EXPECT_EQ(RowSums(window), (std::array<int64_t, 3>{575985, 3677080, 4253067}));
+  const std::string rows =
+      "\n     8 02.09   10 4920 Gebäude Text               5276.02 33000.02 38276.04 "_ansi
+      "\n     9 05.10   11 8500 Lizenze Text                 89.69   560.54   650.23 \n";
+  EXPECT_THAT(window, HasSubstr(rows));
+
+  Play(FromMenu(MenuIndex::kAccountJournal),
+       {Alt('j'), Click("alle Konten"), Choose(kJournalAccountList, 9), Click("OK"), look,
+        Press(Key::kEscape)});
+  EXPECT_EQ(title, "Kontojournal => MwSt=0.12 ; Netto=100.00 ; Brutto=100.13");
+  EXPECT_THAT(
+      window,
+      HasSubstr("\n     0 07.11   13 4400 Fremdle Text                 0.00  100.00  100.00 \n"
+                "     1 08.11   14 4400 Fremdle Text                 0.12    0.00    0.13 "));
+}
+
+// The forms show the further rows that hold an amount, and only those.
+TEST_F(FurtherRates, TheFormsPrintTheFurtherRows) {
+  gPeriodDate = "15.05.1996";
+  const std::filesystem::path vatReturn = home / "Umsatzsteuer.pdf";
+  Play(FromMenu(MenuIndex::kVatReturn), {Alt('j'), Click("OK"), Type("d"), PrintToPdf(vatReturn)});
+  auto lines = PdfLines(vatReturn);
+  for (const char* line :
+       {"zum Steuersatz von 15 % 1100.12 165.00", "zum Steuersatz von 16 % 560.66 89.71",
+        "zum Steuersatz von 5 % 0.00 0.00", "Summe der Umsätze 1860.78 268.71"_ansi,
+        "zum Steuersatz von 16 % 0.00 0.00", "zum Steuersatz von 5 % 100.00 0.12",
+        "Summe der Vorsteuer 34910.02 5491.14", "Verbleibende Vorauszahlung -5222.43"}) {
+    EXPECT_THAT(lines, Contains(line));
+  }
+  const auto rateLines = [&](std::string_view start) {
+    return std::ranges::count_if(lines, [&](const std::string& l) { return l.starts_with(start); });
+  };
+  EXPECT_EQ(rateLines("zum Steuersatz von"), 14);
+
+  const std::filesystem::path statement = home / "Einnahmen.pdf";
+  Play(FromMenu(MenuIndex::kIncomeExpense),
+       {Alt('j'), Click("OK"), Click("Ausdrucken"), PrintToPdf(statement)});
+  lines = PdfLines(statement);
+  for (const char* line :
+       {"Steuersatz 16 % 560.66 89.71 650.37", "Steuersatz 5 % 100.00 0.12 100.13",
+        "Summe der Einnahmen 1860.78 268.71 2129.50",
+        "Summe der Ausgaben 34910.02 5491.14 40401.17",
+        "Überschuss -33049.24 -5222.43 -38271.67"_ansi}) {
+    EXPECT_THAT(lines, Contains(line));
+  }
+  EXPECT_EQ(rateLines("Steuersatz"), 14);
+}
+
 // The user may still change the statement: a redraw keeps his text, his letters are no commands,
 // and what looks like a command of the form language prints as it stands.
 TEST_F(Statements, TheProfitStatementPrintsWhatTheFieldHolds) {
@@ -298,6 +487,9 @@ TEST_F(Statements, TheKeysOfTheTaxStatements) {
         "Müller & Söhne"_ansi}) {
     EXPECT_THAT(lines, Contains(line));
   }
+  EXPECT_EQ(std::ranges::count_if(
+                lines, [](const std::string& l) { return l.starts_with("zum Steuersatz von"); }),
+            10);
 
   Play(FromMenu(MenuIndex::kIncomeExpense), {Alt('j'), Click("OK"), Type("a")});
   Play(FromMenu(MenuIndex::kIncomeExpense), {Alt('j'), Click("OK"), Press(Key::kEscape)});

@@ -10,6 +10,7 @@
 #include "frame/base/numbers.h"
 #include "frame/dialogs/clients.h"
 #include "frame/settings/config.h"
+#include "frame/settings/settings_file.h"
 #include "frame/store/client_record.h"
 #include "frame/store/registry.h"
 #include "platform/host/host_file.h"
@@ -58,12 +59,21 @@ class Backup : public BooksTest {
     WriteConfig();
   }
 
+  void PutSecondClient(const char* directory) const {
+    ClientRecord second = gClientRec;
+    second.nummer = 1;
+    second.directory = directory;
+    PutHostRecords<ClientRecord>(programDir / kClientFileName, {gClientRec, second});
+  }
+
   Files BackupSet() const {
     Files files = FilesIn(clientDir);
     files[kClientFileName] = HostBytes(programDir / kClientFileName);
     return files;
   }
 
+  static constexpr const char* kSetMark = "KOB_EA.SIC";
+  static constexpr const char* kFirmaMark = "C:\\KOB_EA\\FIRMA\r\nFIRMA\r\nkomplett\r\n";
   const fs::path driveA = home / "KOB-Laufwerk-A";
 };
 
@@ -71,9 +81,12 @@ TEST_F(Backup, GoesToDriveAOnAFreshMachineAndSkipsMissingFiles) {
   PutBookings({Booking(1, "01.01.1996", kSales, 100, 15)});
   Play(FromMenu(MenuIndex::kBackup), {Decline()});
   EXPECT_FALSE(exists(driveA));
-  const Files books = BackupSet();
+  const Files client = FilesIn(clientDir);
+  Files books = BackupSet();
+  books[kSetMark] = kFirmaMark;
   Play(FromMenu(MenuIndex::kBackup), {Agree()});
   EXPECT_EQ(FilesIn(driveA), books);
+  EXPECT_EQ(FilesIn(clientDir), client);  // counting made no file
   EXPECT_THAT(Baselines(), ElementsAre(1, 0, 0));
 }
 
@@ -119,26 +132,73 @@ TEST_F(Backup, ItsFilesInANewProgramDirectoryGiveTheSameStatements) {
 
 TEST_F(Backup, AnUnfitDirectoryIsReportedAndNothingIsHarmed) {
   PutBooks(2);
-  ClientRecord other = gClientRec;
-  other.nummer = 1;
-  other.directory = "C:\\KOB_EA\\ANDERE";
-  PutHostRecords<ClientRecord>(programDir / kClientFileName, {gClientRec, other});
+  PutSecondClient("C:\\KOB_EA\\ANDERE");
   PutHostBytes(programDir / "ANDERE" / kBookingFileName, "their bookings");
   fs::create_directory_symlink(clientDir, home / "link");
   setenv("KOB_DRIVE_B", (home / "unplugged").c_str(), 1);
-  const Files before = FilesIn(programDir);
-  for (const char* directory : {"B:\\", "Q:\\", "C:\\FEHLT\\", "C:\\KOB_EA\\", "c:\\kob_ea\\firma",
-                                "C:\\LINK\\", "C:\\KOB_EA\\ANDERE\\"}) {
+  // Another installation's program directory, one that has lost its program, and their clients'
+  // folders.
+  const fs::path others = home / "ALT", bare = home / "REST";
+  PutHostBytes(others / "KOB_EA.EXE", "program");
+  PutHostBytes(others / kClientFileName, "clients");
+  PutHostBytes(others / "FIRMA" / kBookingFileName, std::string(810, 'b'));
+  PutHostBytes(others / "FIRMA" / "KOB_EA.CFG", "settings");
+  PutHostBytes(bare / kClientFileName, "clients");
+  PutHostBytes(bare / "ZWEI" / kAccountFileName, "chart");
+  const Files before = FilesIn(home);
+  const std::pair<const char*, Step> cases[] = {
+      {"B:\\", Failed()},
+      {"Q:\\", Failed()},
+      {"C:\\FEHLT\\", Failed()},
+      {"C:\\KOB_EA\\", Answer("sichere ich nicht", "OK")},
+      {"c:\\kob_ea\\firma", Answer("sichere ich nicht", "OK")},
+      {"C:\\LINK\\", Answer("sichere ich nicht", "OK")},
+      {"C:\\KOB_EA\\ANDERE\\", Answer("sichere ich nicht", "OK")},
+      {"C:\\ALT", Answer("sichere ich nicht", "OK")},
+      {"C:\\ALT\\FIRMA\\", Answer("sichere ich nicht", "OK")},
+      {"C:\\REST\\", Answer("sichere ich nicht", "OK")},
+      {"C:\\REST\\ZWEI\\", Answer("sichere ich nicht", "OK")},
+  };
+  for (const auto& [directory, told] : cases) {
     SCOPED_TRACE(directory);
     gBackupDir = directory;
-    Play(BackupCommand, {Agree(), Failed()});
-    EXPECT_TRUE(FilesIn(programDir) == before);
+    Play(BackupCommand, {Agree(), told});
+    EXPECT_TRUE(FilesIn(home) == before);
     EXPECT_THAT(Baselines(), ElementsAre(0, 0, 0));
   }
 }
 
+// Two clients of one installation that back up to one stick.
+TEST_F(Backup, ASetOfAnotherClientIsReplacedOnlyAfterAQuestionAndThenWhole) {
+  PutBooks(3);
+  PutSecondClient("C:\\KOB_EA\\ZWEI");
+  Play(BackupCommand, {Agree()});
+  const Files firstSet = FilesIn(driveA);
+  ASSERT_EQ(firstSet.size(), 8u);
+  Play(BackupCommand, {Agree()});  // the same client's set goes unasked
+  EXPECT_TRUE(FilesIn(driveA) == firstSet);
+
+  PutHostRecords(programDir / "ZWEI" / kAccountFileName, TestChart());
+  PutHostBytes(programDir / "ZWEI" / kBookingFileName, std::string(81, 'z'));
+  gClientNumber = 1;
+  ASSERT_TRUE(SwitchToClient());
+  WriteConfig();
+  const Step question = Answer("Sicherung des Mandanten FIRMA\naus C:\\KOB_EA\\FIRMA", "Nein");
+  Play(BackupCommand, {Agree(), question});
+  EXPECT_TRUE(FilesIn(driveA) == firstSet);
+  EXPECT_THAT(Baselines(), ElementsAre(0, 0, 0));
+
+  Play(BackupCommand, {Agree(), Answer("Sicherung des Mandanten FIRMA", "Ja")});
+  Files secondSet = FilesIn(programDir / "ZWEI");
+  secondSet[kClientFileName] = HostBytes(programDir / kClientFileName);
+  secondSet[kSetMark] = "C:\\KOB_EA\\ZWEI\r\nZWEI\r\nkomplett\r\n";
+  EXPECT_EQ(FilesIn(driveA), secondSet);  // none of the first client's files stays beside it
+}
+
+// A kill comes between two writes as a failure does. What a cut set holds must not hand out a
+// stored number again once restored, and it must show that it is cut.
 TEST_F(Backup, WhicheverWriteFailsEveryCopyIsWholeAndTheBackupStillDue) {
-  constexpr int kWrites = 8;  // a file each, and two for the bookings
+  constexpr int kWrites = 10;  // a file each, two for the bookings, and the mark twice
   PutBooks(1);
   Play(BackupCommand, {Agree()});
   const Files earlier = FilesIn(driveA);
@@ -149,23 +209,33 @@ TEST_F(Backup, WhicheverWriteFailsEveryCopyIsWholeAndTheBackupStillDue) {
   }
   const Files books = BackupSet();
   ASSERT_EQ(books.size(), 7u);
+  ASSERT_NE(books.at("KOB_EA.CFG"), earlier.at("KOB_EA.CFG"));
 
   for (int n = 1; n <= kWrites; ++n) {
     SCOPED_TRACE(n);
     for (const auto& [name, bytes] : earlier) PutHostBytes(driveA / name, bytes);
     FailNthWrite(n);
     Play(AutoBackupCheck, {Agree(), Failed()});
-    const Files copies = FilesIn(driveA);
-    ASSERT_EQ(copies.size(), earlier.size());
+    Files copies = FilesIn(driveA);
+    // Unless nothing was written at all.
+    const std::string mark = copies.at(kSetMark);
+    EXPECT_EQ(mark, n == 1 ? kFirmaMark : "C:\\KOB_EA\\FIRMA\r\nFIRMA\r\n");
+    copies.erase(kSetMark);
+    ASSERT_EQ(copies.size(), books.size());
     for (const auto& [name, bytes] : copies) {
       EXPECT_TRUE(bytes == earlier.at(name) || bytes == books.at(name)) << name;
+      if (bytes != earlier.at(name)) {
+        EXPECT_EQ(copies.at("KOB_EA.CFG"), books.at("KOB_EA.CFG")) << name << " is newer";
+      }
     }
     EXPECT_TRUE(BackupSet() == books);
     EXPECT_THAT(Baselines(), ElementsAre(1, 1, 1));
   }
   FailNthWrite(kWrites + 1);
   Play(AutoBackupCheck, {Agree()});
-  EXPECT_TRUE(FilesIn(driveA) == books);
+  Files whole = books;
+  whole[kSetMark] = kFirmaMark;
+  EXPECT_TRUE(FilesIn(driveA) == whole);
   EXPECT_THAT(Baselines(), ElementsAre(4000, 2, 4));
 }
 

@@ -51,6 +51,41 @@ TEST(Numbers, AreReadAsTyped) {
   EXPECT_EQ(EvaluateAmountInput("7,455", false), " 7.46");
 }
 
+// Only a text that is a number and nothing else has an exact value, and it is the one that
+// TypedValue reads.
+TEST(Numbers, AnExactValueIsAllThereIsToTheText) {
+  const std::pair<const char*, std::optional<double>> cases[] = {
+      {"12", 12},
+      {" -12,50 ", -12.5},
+      {"+0.5", 0.5},
+      {",5", 0.5},
+      {"1.234,56", 1234.56},
+      {"1.234.567,8", 1234567.8},
+      {"1,234.56", 1234.56},
+      {"1.234", 1.234},
+      {"1e308", {}},
+      {"1,5e3", {}},
+      {"12-", {}},
+      {"1.000.000", {}},
+      {"12 345,00", {}},
+      {"12.12,5", {}},
+      {"1.2345,6", {}},
+      {".1.234,5", {}},
+      {"1,2,3", {}},
+      {"", {}},
+      {"-", {}},
+      {",", {}},
+      {"\"4\"", {}},
+  };
+  for (const auto& [text, value] : cases) {
+    EXPECT_EQ(ExactValue(text), value) << text;
+    if (value) {
+      EXPECT_EQ(TypedValue(text), *value) << text;
+    }
+  }
+  EXPECT_EQ(ExactValue(std::string(400, '9')), std::nullopt) << "beyond a double";
+}
+
 TEST_F(Base, TheCalendarKnowsTheRealDays) {
   const std::pair<const char*, const char*> cases[] = {
       {"1.3.94", "01.03.1994"},     {"1.3.79", "01.03.2079"},     {"29.02.2000", "29.02.2000"},

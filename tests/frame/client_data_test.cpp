@@ -1,6 +1,9 @@
 #include <map>
 
 #include "frame/app/commands.h"
+#include "frame/base/directories.h"
+#include "frame/dialogs/clients.h"
+#include "frame/settings/settings_file.h"
 #include "frame/store/client_record.h"
 #include "tests/support/books.h"
 
@@ -15,7 +18,7 @@ TEST_F(ClientData, TheOverviewShowsSizesAndCounts) {
   PutHostBytes(clientDir / kAssetFileName, std::string(339, ' '));
   Play(FromMenu(MenuIndex::kDataOverview),
        {ExpectText("Kontenrahmen 2.26 7\nBuchungen 7.91 100\nDTA-Konten 0 0\nDTA-Buchungen 0 0\n"
-                   "AfA-Abschreibungen 0.33 1.5"),
+                   "AfA-Abschreibungen 0.33 1.5\nim Verzeichnis\nC:\\KOB_EA\\FIRMA"),
         Type("\n")});
 }
 
@@ -161,6 +164,81 @@ TEST_F(Clients, ANewClientTakesNoFolderThatALiveOneUses) {
   EXPECT_EQ(Contents(home / "ALT"), before);
   Manage({Click("Neu"), Fill(kAbbreviation, "VIER"), Type("\n")});
   EXPECT_EQ(HostRecords<ClientRecord>(clientFile).size(), 4u);
+}
+
+// A client's books brought from another installation, whose record still names the folder
+// there, as after restoring a backup while the old installation is still in place.
+TEST_F(Clients, BooksBroughtIntoThisInstallationAreTheOnesUsed) {
+  const fs::path old = home / "ALT/KOB_EA/FIRMA";
+  const std::string restored = HostBytes(clientDir / kAccountFileName);
+  const struct {
+    const char* stored;
+    bool ownHoldsBooks;
+    const char* used;
+  } cases[] = {
+      {"C:\\ALT\\KOB_EA\\FIRMA", true, "C:\\KOB_EA\\FIRMA"},
+      {"C:\\ALT\\KOB_EA\\FIRMA", false, "C:\\ALT\\KOB_EA\\FIRMA"},
+      {"C:\\KOB_EA\\ALT\\FIRMA", true, "C:\\KOB_EA\\ALT\\FIRMA"},  // within the program's
+      {"C:\\FEHLT\\FIRMA", false, "C:\\KOB_EA\\FIRMA"},
+  };
+  for (const auto& [stored, ownHoldsBooks, used] : cases) {
+    SCOPED_TRACE(stored);
+    fs::remove_all(home / "ALT");
+    fs::remove_all(programDir / "ALT");
+    fs::remove_all(clientDir);
+    PutHostBytes(clientDir / "Brief.txt", kLetter);
+    if (ownHoldsBooks) PutHostBytes(clientDir / kAccountFileName, restored);
+    for (const fs::path& elsewhere : {old, programDir / "ALT/FIRMA"}) {
+      PutHostBytes(elsewhere / kBookingFileName, std::string(810, 'b'));
+      PutHostBytes(elsewhere / kDtaBookingFileName, std::string(405, 'd'));
+    }
+    PutClients({stored});
+    gClientNumber = 0;
+    ASSERT_TRUE(SwitchToClient());
+    EXPECT_EQ(gClientDir, used);
+  }
+
+  // Data deletion, the client's deletion and a new client with its name keep the old books.
+  fs::remove_all(programDir / "ALT");
+  PutClients({"C:\\ALT\\KOB_EA\\FIRMA", "C:\\KOB_EA\\ZWEI"});
+  PutHostBytes(clientDir / kAccountFileName, restored);
+  PutHostBytes(clientDir / kDtaBookingFileName, "restored");
+  ASSERT_TRUE(SwitchToClient());
+  const auto before = Contents(home / "ALT");
+  Play(FromMenu(MenuIndex::kDeleteData),
+       {Click("DTA Buchungen"), Alt('l'), Answer("DTA-Buchungen", "Ja"), Answer("Daten", "Ja")});
+  EXPECT_FALSE(fs::exists(clientDir / kDtaBookingFileName));
+  fs::remove(clientDir / "Brief.txt");
+  gClientNumber = 1;
+  Manage({Choose(kList, 0), Alt('l'), Answer("Datensatz l", "Ja"), Answer("schon Daten", "Ja")});
+  EXPECT_FALSE(fs::exists(clientDir));
+  EXPECT_EQ(Contents(home / "ALT"), before);
+}
+
+// A folder that the deletion cannot empty keeps the client listed, and the user learns why.
+TEST_F(Clients, ADeletionThatFailsSaysSoAndKeepsTheClient) {
+  const fs::path two = programDir / "ZWEI";
+  PutHostBytes(two / kBookingFileName, "books");
+  PutHostBytes(two / "Belege/Quittung.txt", kLetter);
+  PutClients({"C:\\KOB_EA\\FIRMA", "C:\\KOB_EA\\ZWEI"});
+  Manage({Choose(kList, 1), Alt('l'), Answer("Datensatz l", "Ja"), Answer("schon Daten", "Ja"),
+          Answer("nicht gelöscht"_ansi, "OK")});
+  EXPECT_EQ(HostRecords<ClientRecord>(clientFile).at(1).nummer, 1);
+  EXPECT_EQ(HostBytes(two / kBookingFileName), "books");
+  EXPECT_EQ(HostBytes(two / "Belege/Quittung.txt"), kLetter);
+}
+
+// As a deletion cut short by an earlier version could leave it, or the user's own folder.
+TEST_F(Clients, AFolderThatNoClientUsesIsNamedWhenItBlocksANewOne) {
+  const fs::path left = programDir / "ZWEI";
+  PutHostBytes(left / kBookingFileName, "books");
+  PutHostBytes(left / "Brief.txt", kLetter);
+  const auto before = Contents(left);
+  Manage({Click("Neu"), Fill(kAbbreviation, "zwei"), Type("\n"),
+          Answer("C:\\KOB_EA\\ZWEI\n \ngibt es schon, doch kein Mandant", "OK"),
+          Press(Key::kEscape)});
+  EXPECT_EQ(Contents(left), before);
+  EXPECT_EQ(HostRecords<ClientRecord>(clientFile).size(), 1u);
 }
 
 }  // namespace

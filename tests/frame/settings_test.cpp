@@ -47,6 +47,32 @@ TEST_F(Settings, EverythingComesBackFromTheFile) {
   EXPECT_EQ(gBookingViewOrder, BookingOrder::kByDate);
 }
 
+// The order transfer's twelfth money account is that of orders whose shipping names no kind.
+TEST_F(Settings, EveryPlaceOfTheTransferAccountsComesBackAndAFileOfElevenStillReads) {
+  for (size_t i = 0; i < gTransferMoneyAccounts.size(); ++i) {
+    gTransferVatAccounts[i] = static_cast<double>(i);
+    gTransferMoneyAccounts[i] = 20.0 + static_cast<double>(i);
+  }
+  WriteConfig();
+  SetDefaults();
+  ReadConfig();
+  EXPECT_EQ(gTransferVatAccounts[10], 10);
+  EXPECT_EQ(gTransferVatAccounts[11], 11);
+  EXPECT_EQ(gTransferMoneyAccounts[10], 30);
+  EXPECT_EQ(gTransferMoneyAccounts[11], 31);
+
+  std::vector<std::string> eleven = {"IMPORT", "22"};
+  for (int i = 0; i < 22; ++i) eleven.push_back(std::to_string(i));
+  eleven.insert(eleven.end(), {"SORT", "1", "1", "EOF", "0"});
+  PutHostBytes(clientDir / "KOB_EA.CFG", Tagged(eleven));
+  SetDefaults();
+  ReadConfig();
+  EXPECT_EQ(gTransferVatAccounts[10], 10);
+  EXPECT_EQ(gTransferMoneyAccounts[10], 21);
+  EXPECT_EQ(gTransferMoneyAccounts[11], -1);
+  EXPECT_EQ(gChartSortOrder, AccountSortOrder::kByNumber);
+}
+
 TEST_F(Settings, ADamagedConfigurationIsReportedAndKeepsItsCounters) {
   PutHostBytes(clientDir / "KOB_EA.CFG", Tagged({"Komma", "1", "9", "KOB_Fakt|", "1", "x",
                                                  "Allgemein_V2", "4", "57", "4", "0", "?"}));
@@ -112,9 +138,44 @@ TEST_F(Settings, ACounterThatTheFileCannotGiveFollowsTheHighestStoredNumber) {
     SwitchToClient();
     EXPECT_EQ(gNextBookingNumber, booking) << "saved";
   }
+  // A number beyond the range, as an earlier version could store, is not followed.
+  PutBookings(
+      {Booking(INT32_MAX, "01.01.1996", kRent, 1, 0), Booking(40, "02.01.1996", kRent, 1, 0)});
+  std::filesystem::remove(clientDir / "KOB_EA.CFG");
+  PlayOn(SwitchToClient, {}, Answer("fehlerhaft", "OK"));
+  EXPECT_EQ(gNextBookingNumber, 41);
+
   gNextBookingNumber = kLastNumber + 1;
-  EXPECT_THROW(ClaimNumber(gNextBookingNumber, NewRecordMark()), RunTimeError);
+  EXPECT_THROW(ClaimNumber(gNextBookingNumber, NewRecordMark()), NumbersUsedUp);
   EXPECT_EQ(ClaimNumber(gNextBookingNumber, 9), 9);
+}
+
+// Whatever a record brings, the counter hands out and follows only numbers in the range.
+TEST_F(Settings, ACounterHandsOutAndFollowsOnlyNumbersThatARecordCarries) {
+  const struct {
+    double counter;
+    int32_t number;
+    int32_t claimed;
+    double after;
+  } cases[] = {
+      {5, 3, 3, 5},
+      {5, 9, 9, 10},
+      {5, 0, 5, 6},
+      {5, -1, 5, 6},
+      {5, INT32_MAX, 5, 6},
+      {5, kLastNumber, kLastNumber, kLastNumber + 1.0},
+      {kLastNumber, INT32_MAX, kLastNumber, kLastNumber + 1.0},
+      {kLastNumber + 1.0, 7, 7, kLastNumber + 1.0},
+  };
+  for (const auto& [counter, number, claimed, after] : cases) {
+    SCOPED_TRACE(std::to_string(counter) + " " + std::to_string(number));
+    double next = counter;
+    EXPECT_EQ(ClaimNumber(next, number), claimed);
+    EXPECT_EQ(next, after);
+  }
+  double usedUp = kLastNumber + 1.0;
+  EXPECT_THROW(ClaimNumber(usedUp, INT32_MAX), NumbersUsedUp);
+  EXPECT_EQ(usedUp, kLastNumber + 1.0);
 }
 
 TEST_F(Settings, ASisterProductGivesItsRatesOrNothing) {

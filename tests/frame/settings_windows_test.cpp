@@ -179,7 +179,7 @@ TEST_F(SettingsWindows, TheNextBookingHasTheNewRateAndNumber) {
 }
 
 TEST_F(SettingsWindows, ACounterTakesOnlyANumberThatARecordHolds) {
-  const Step refused = Answer("zwischen\n1 und 2147483647 liegen", "OK");
+  const Step refused = Answer("zwischen\n1 und 2147483646 liegen", "OK");
   // The cursor stays in a field that refused, so the next number typed is that field's again.
   Play(FromMenu(MenuIndex::kGeneralSettings),
        {Type("\n\n\n"), Enter("999999999999"), refused, Enter("0"), refused, Enter("7"),
@@ -187,10 +187,25 @@ TEST_F(SettingsWindows, ACounterTakesOnlyANumberThatARecordHolds) {
   EXPECT_EQ(gNextBookingNumber, 7);
   EXPECT_EQ(gNextAssetNumber, 1);
   Play(FromMenu(MenuIndex::kGeneralSettings),
-       {Type("\n\n\n"), Enter("2147483647"), Enter("2147483648"), refused, Alt('b')});
+       {Type("\n\n\n"), Enter("2147483647"), refused, Enter("2147483646"), Enter("2147483647"),
+        refused, Alt('b')});
   BookSale("100");
-  EXPECT_THAT(StoredBookings(), ElementsAre("2147483647 15.03.1996 2/-1 100+15=115 Miete"));
+  EXPECT_THAT(StoredBookings(), ElementsAre("2147483646 15.03.1996 2/-1 100+15=115 Miete"));
   EXPECT_EQ(gNextAssetNumber, 1);
+  // The counter has handed out its last number, and says so.
+  Play(FromMenu(MenuIndex::kBookings),
+       {Type("\n\n8400\nmiete\n\n\n5"), Alt('b'),
+        Answer("Die Nummern sind aufgebraucht", "Abbruch"), Press(Key::kEscape)});
+  EXPECT_THAT(StoredBookings(), ElementsAre("2147483646 15.03.1996 2/-1 100+15=115 Miete"));
+}
+
+// The window stays open on the refused number, and nothing typed before it is stored.
+TEST_F(SettingsWindows, NoCommandGoesAheadWithTheValueThatAFieldRefused) {
+  Play(FromMenu(MenuIndex::kGeneralSettings),
+       {Enter("12"), Type("\n\n" + std::string(12, '\b') + "0"), Alt('b'), Answer("zwischen", "OK"),
+        ExpectTitle("allgemeine Einstellung"), Press(Key::kEscape)});
+  EXPECT_EQ(gSettingsBytes[kTopMargin], 0);
+  EXPECT_FALSE(std::filesystem::exists(configFile));
 }
 
 TEST_F(SettingsWindows, TheMarginsMoveThePrintedText) {

@@ -2,6 +2,7 @@
 #include <csignal>
 #include <thread>
 
+#include "books/records/asset_record.h"
 #include "frame/base/dates.h"
 #include "frame/store/client_record.h"
 #include "tests/support/books.h"
@@ -31,7 +32,7 @@ std::string DefaultConfig() {
          Lines({"KOB_Fakt|", "21", "0", "1", "0", "0", "2", "0", "0", "0", "0", "1", "1", "1", "1",
                 "2"}) +
          Repeated("0", 7) + Lines({"FormulEin", "25", "0"}) + Repeated("", 24) +
-         Lines({"IMPORT", "22"}) + Repeated("-1", 22) +
+         Lines({"IMPORT", "22"}) + Repeated("-1", 22) + Lines({"IMPORT_V2", "2", "-1", "-1"}) +
          Lines({"Allgemein_V2", "3",   "1", "1", "0", "SICHERN", "8", "A:\\", "0",   "100",
                 "100",          "100", "0", "0", "0", "SORT",    "1", "0",    "EOF", "0"});
 }
@@ -99,6 +100,42 @@ TEST_F(Journey, NoKeyIsLostHoweverFastItComes) {
   const ClientRecord client = HostRecords<ClientRecord>(programDir / kClientFileName).at(0);
   EXPECT_THAT(lines, ElementsAre(client.name1.str(), client.name2.str(), client.strasse.str(),
                                  client.ort.str()));
+}
+
+// Esc closes the open menu, then leaves the bar, and only then the window; the keys then go where
+// they went before. A letter that two buttons beside a mask share gives neither the focus, so the
+// mask keeps Enter and the blanks.
+TEST_F(Journey, KeysActOnlyOnWhatTheUserSees) {
+  const auto program = StartWithDefaultClient();
+  Keys("F2");
+  AwaitTitle("Buchen [0]");
+  Write("\n\n4210\nmiete\n\n\n100");
+  Keys("alt+o Escape Escape alt+b");
+  AwaitTitle("Buchen [1]");
+  Keys("Escape F3");
+  AwaitTitle("Anlagenbuchhaltung");
+  Write("\n1000\n\n\n\nregal");
+  Keys("alt+b Return space Escape");
+  AwaitMainWindow();
+  Keys("alt+f f");
+  AwaitTitle("Formular Editor");
+  Write("ab");
+  Keys("alt+b Escape Escape");
+  Write("cd");
+  Keys("alt+d u");
+  AwaitTitle("Text speichern");
+  Write((home / "Text.FOR").string() + "\n");
+  AwaitTitle("[Text.FOR]");
+  Keys("alt+d Up Return");
+  AwaitTitle("KOB-E/A\n");
+  Keys("j");
+  AwaitMainWindow();
+  Quit(*program);
+  EXPECT_EQ(HostBytes(home / "Text.FOR"), "abcd");
+  EXPECT_THAT(Describe(HostRecords<BookingRecord>(clientDir / kBookingFileName)),
+              ElementsAre("1 " + TodayText() + " 13/-1 100+0=100 Miete"));
+  const std::filesystem::path assets = clientDir / kAssetFileName;
+  EXPECT_TRUE(!std::filesystem::exists(assets) || std::filesystem::is_empty(assets));
 }
 
 TEST_F(Journey, ANewUserKeepsBooksByKeyboard) {

@@ -83,8 +83,8 @@ class NewUserJourney : public InstallingJourney {
     Write("4830");
     Keys("Return alt+k");
     Write("1576");
-    // "Übernehmen" shares its letter with "AfA Buchen", so the letter only moves the focus.
-    Keys("Return alt+b Return");
+    // "Übernehmen" shares its letter with "AfA Buchen", so the menu stores it.
+    Keys("Return alt+t Return");
     AwaitTitle("[1. Datensatz]");
     Keys("alt+o e");
     AwaitTitle("[0. Datensatz]");
@@ -265,6 +265,7 @@ class NewUserJourney : public InstallingJourney {
       files.push_back(fs::relative(file, home));
     }
     for (const auto& [original, copy] : BackupSet()) files.push_back(fs::relative(copy, home));
+    files.push_back(fs::relative(driveA / "KOB_EA.SIC", home));
     std::ranges::sort(files);
     return files;
   }

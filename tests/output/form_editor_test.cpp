@@ -45,6 +45,15 @@ TEST_F(FormEditor, SavesWhatItLoadedByteForByte) {
   EXPECT_EQ(gEditorFileName, "C:\\KOPIE.FOR");
 }
 
+TEST_F(FormEditor, SavesUnderTheNameTypedBesideALookAlike) {
+  const std::string users = "Notiz des Nutzers";
+  PutHostBytes(home / "notiz.for", users);
+  Run({PickMenuItem(kSaveAs), Type((home / "Notiz.FOR").string() + '\n'),
+       ExpectTitle("[Notiz.FOR]"), Type("x"), PickMenuItem(kSave), PickMenuItem(kEnd), Leave()});
+  EXPECT_EQ(HostBytes(home / "notiz.for"), users);
+  EXPECT_EQ(HostBytes(home / "Notiz.FOR"), "x" + kText);
+}
+
 TEST_F(FormEditor, SavesTheTextAsTyped) {
   Run({Type("Neu: "), PickMenuItem(kSave), PickMenuItem(kEnd), Leave()});
   EXPECT_EQ(HostBytes(source), "Neu: " + kText);

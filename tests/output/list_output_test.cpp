@@ -15,6 +15,7 @@ namespace kob {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
@@ -160,6 +161,30 @@ TEST_F(ListOutput, ReportsAnExportThatCannotBeWritten) {
   FailNthWrite(0);
 }
 
+// The export goes to the very file confirmed in the dialog, and asks about that one alone. A file
+// that it replaces stays as it was until the new one is whole.
+TEST_F(ListOutput, WritesTheFileConfirmedAndKeepsTheOldOneUntilTheNewIsWhole) {
+  PutTexts(10000);
+  const fs::path theirs = home / "konten.txt", ours = home / "Konten.TXT";
+  const std::string users = "Konten des Nutzers";
+  PutHostBytes(theirs, users);
+  const Step chooseOurs = Type(ours.string() + '\n');
+  Run(kExportItem, {Click("OK"), chooseOurs});
+  EXPECT_EQ(HostBytes(theirs), users);
+  const std::string exported = HostBytes(ours);
+  EXPECT_TRUE(exported.ends_with(Row(10000) + "\n\r\n")) << exported.substr(0, 100);
+
+  PutHostBytes(ours, users);
+  Run(kExportItem, {Click("OK"), chooseOurs, ExpectText("Konten.TXT"), Click("Nein"), Type("\n"),
+                    [] { FailNthWrite(2); }, Click("Ja"), Answer("nicht speichern", "Abbruch")});
+  FailNthWrite(0);
+  EXPECT_EQ(HostBytes(ours), users);
+  Run(kExportItem, {Click("OK"), chooseOurs, Click("Ja")});
+  EXPECT_EQ(HostBytes(ours), exported);
+  EXPECT_EQ(HostBytes(theirs), users);
+  EXPECT_THAT(FilesBelow(home), testing::Each(testing::Not(testing::HasSubstr("Konten.TXT."))));
+}
+
 TEST_F(ListOutput, TheDesignerChangesTheListsColumns) {
   PutTexts(3);
   std::vector<Step> steps = {
@@ -173,6 +198,61 @@ TEST_F(ListOutput, TheDesignerChangesTheListsColumns) {
       },
       steps);
   EXPECT_EQ(layout, "[1][-6]B_NUMMER[10]B_BUCHUNGSTEXT");
+}
+
+// Ten thousand bookings and one with a net of 86,956.51 and a VAT of 1,000.00: on the screen, on
+// paper and in a file every figure stands in full under its heading.
+TEST_F(ListOutput, WideFiguresKeepTheirColumns) {
+  std::vector<BookingRecord> bookings;
+  for (int n = 1; n <= 10001; ++n)
+    bookings.push_back(Booking(n, "01.03.1996", kSales, 1, 0.15, "Büro"_ansi));
+  bookings[9999].netto = 86956.51, bookings[9999].mwst = 1000, bookings[9999].brutto = 87956.51;
+  PutBookings(bookings);
+  OpenBookingFile();
+  OpenAccountFile();
+  records.resize(bookings.size());
+  std::iota(records.begin(), records.end(), 0);
+  layout =
+      "[1][-4]Pos[5]B_Datum[-4]B_Nummer[12]B_Konto[18]B_Buchungstext[-6]B_MwSt[-7]B_Netto"
+      "[-7]B_Brutto";
+  const std::string heading =
+      "Pos   Datum Numme Konto        Buchungstext       MwSt    Netto    Brutto   ";
+  const std::string first =
+      "    0 01.03     1 8400 Erlöse  Büro                  0.15     1.00     1.15 "_ansi;
+  const std::string wide =
+      " 9999 01.03 10000 8400 Erlöse  Büro               1000.00 86956.51 87956.51 "_ansi;
+  Play(
+      [&] {
+        ShowRecordList(records, "L.TMP", ListKind::kBookings, ListMode::kView, "Liste", layout);
+      },
+      {ExpectText("  " + heading + "\n  " + first + "\n"), Press(Key::kEnd),
+       ExpectText("\n  " + wide + "\n"), Press(Key::kEscape)});
+
+  const auto lines = Export({Click("ASC II ohne Trennung")}).first;
+  ASSERT_EQ(lines.size(), 10004u);
+  EXPECT_EQ(lines[0], heading + '\r');
+  EXPECT_EQ(lines[1], "    1" + first.substr(5) + '\r');
+  EXPECT_EQ(lines[10000], "10000" + wide.substr(5) + '\r');
+
+  // On paper a bar follows each column, and in every row the bars stand alike. (The heading's are
+  // drawn word by word, which the text of the PDF does not place to the character.)
+  const fs::path pdf = home / "Liste.pdf";
+  Run(kPrintItem, {Fill(kFrom, "9998"), Fill(kTo, "10000"), Click("OK"), PrintToPdf(pdf)});
+  std::vector<std::string> rows;
+  for (const std::string_view line : Split(PdfText(pdf), '\n')) {
+    if (line.find("|01.03|") != line.npos) rows.emplace_back(line);
+  }
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_THAT(PdfLines(pdf),
+              Contains("Pos |Datum|Numme|Konto |Buchungstext |MwSt |Netto |Brutto |"));
+  EXPECT_THAT(rows[1], testing::HasSubstr("|10000|8400 Erlöse |Büro"_ansi));
+  EXPECT_THAT(rows[1], testing::HasSubstr("|1000.00|86956.51|87956.51|"));
+  const auto bars = [](std::string_view line) {
+    std::vector<size_t> at;
+    for (size_t i = line.find('|'); i != line.npos; i = line.find('|', i + 1)) at.push_back(i);
+    return at;
+  };
+  for (const std::string& row : rows) EXPECT_EQ(bars(row), bars(rows[1])) << row;
 }
 
 }  // namespace

@@ -35,11 +35,13 @@ class ListWindowTest : public BooksTest {
   std::string layout = "[1][4]Pos[-7]B_Netto[6]Ko_Bezeichnung[2]Summe[3]L_X";
 };
 
+// A column is as wide as its widest number, or a word of its own, so that each stands under its
+// heading; a text is cut to the width, and a name that nothing knows stands as it is.
 TEST_F(ListWindowTest, ShowsItsColumnsAndScrollsToItsEnd) {
   EXPECT_EQ(
       Picked(
           {ExpectText(
-               "  Pos  Netto   Bezeic Su X   \n  0    12345.67 Erlöse Summe [LAGER.X.3] \n"_ansi),
+               "  Pos  Netto    Bezeic Summe X   \n  0    12345.67 Erlöse Summe [LAGER.X.3] \n"_ansi),
            Press(Key::kEnd), ExpectText("  199  "), Type("\n"), Press(Key::kEscape)},
           ListMode::kView),
       kNoRecord);
@@ -58,7 +60,8 @@ TEST_F(ListWindowTest, PicksByKeyScrollBarAndSecondClick) {
 }
 
 TEST_F(ListWindowTest, DraggingAColumnLineChangesTheLayout) {
-  Picked({Mouse(EventCode::kMouseButton, Cell(14, 0.5)), Mouse(EventCode::kMouse, Cell(17, 4)),
+  // The amounts make the net column one wider than the layout says.
+  Picked({Mouse(EventCode::kMouseButton, Cell(15, 0.5)), Mouse(EventCode::kMouse, Cell(17, 4)),
           Mouse(EventCode::kMouseButton, Cell(6, 0.5)), Mouse(EventCode::kMouse, Cell(-9, 0.5)),
           Press(Key::kEscape)});
   EXPECT_EQ(layout, "[1][1]Pos[-10]B_Netto[6]Ko_Bezeichnung[2]Summe[3]L_X");

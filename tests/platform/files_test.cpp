@@ -69,6 +69,32 @@ TEST_F(Files, ReadsSeeEveryWriteAcrossTheBlocksOfTheCache) {
   EXPECT_TRUE(HostBytes(home / "F") == model);
 }
 
+// What the tests of a run's order of writes see.
+TEST_F(Files, WhatReachesTheDiskIsRecordedInItsOrder) {
+  using enum FileOperation;
+  RecordFileOperations(true);
+  ReplaceFile("C:\\F", "new");
+  OpenFile(kChannel, "C:\\G", OpenMode::kOwn);
+  WriteAt(kChannel, 0, "record");
+  SyncFiles();
+  CloseFile(kChannel);
+  RenameFile("C:\\F", "C:\\H");
+  DeleteFile("C:\\G");
+  DeleteFile("C:\\G");
+  SyncDirectoryOf("C:\\H");
+  std::vector<std::pair<FileOperation, std::string>> seen;
+  for (const auto& [operation, path] : RecordedFileOperations()) seen.emplace_back(operation, path);
+  RecordFileOperations(false);
+  const std::string f = home / "F", g = home / "G", h = home / "H", folder = home;
+  EXPECT_THAT(
+      seen, testing::ElementsAre(testing::Pair(kWrite, f), testing::Pair(kSync, f),
+                                 testing::Pair(kRename, f), testing::Pair(kSyncDirectory, folder),
+                                 testing::Pair(kWrite, g), testing::Pair(kSync, g),
+                                 testing::Pair(kRename, h), testing::Pair(kSyncDirectory, folder),
+                                 testing::Pair(kRemove, g), testing::Pair(kSyncDirectory, folder)));
+  EXPECT_TRUE(RecordedFileOperations().empty());
+}
+
 TEST_F(Files, AFailedOrAbandonedReplacementLeavesTheOldFile) {
   PutHostBytes(home / "F", "old");
   FailNthWrite(1);

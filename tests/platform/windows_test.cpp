@@ -2,6 +2,7 @@
 #include "frame/ui/choosers.h"
 #include "frame/ui/dialog.h"
 #include "frame/ui/help.h"
+#include "frame/ui/input_field.h"
 #include "platform/alert.h"
 #include "tests/support/books.h"
 
@@ -88,12 +89,48 @@ TEST_F(Windows, AnAccessLetterActsOnlyWhenNoOtherControlHasIt) {
   EXPECT_THAT(events, ElementsAre(kSave, kBook, kSingle, kBlank));
 }
 
+// Beside a mask no button holds the focus, not even from a shared letter: its field keeps Enter
+// and the blanks.
+TEST_F(Windows, AWindowsButtonsTakeNoKeysFromItsField) {
+  enum : ControlId { kSave = 104, kBook = 141 };
+  constexpr Control kButtons[] = {
+      Button(kSave, "Ü&bernehmen"_ansi, {0, 0, 100, 20}),
+      Button(kBook, "AfA &Buchen", {0, 20, 100, 20}),
+  };
+  std::vector<std::string> typed;
+  Play(
+      [&] {
+        const Window window = OpenWindow({WindowId::kModule, "Test", {0, 0, 300, 200}});
+        AddControls(kButtons);
+        FocusControl(kSave);
+        for (int field = 0; field < 2; ++field) {
+          std::string text;
+          const InputExit exit = InputField({100, 100}, 10, text);
+          typed.push_back(text + '|' + std::to_string(static_cast<int>(exit.code)));
+        }
+      },
+      {Type(" x\n"), Alt('b'), Type(" y\n")});
+  EXPECT_THAT(typed, ElementsAre(" x|13", " y|13"));
+  EXPECT_EQ(TakeBeepCount(), 1);
+}
+
 TEST_F(Windows, TheFileChooserAnswersOemTextOrNothing) {
   PutHostBytes(home / u8"Formulare/Grüße.FOR", "x");
   Play([] { EXPECT_EQ(ChooseFormFile(""), AnsiToOemText("C:\\Formulare\\Grüße.FOR"_ansi)); },
        {ExpectTitle("Formular ausw"), Type(Typed(home) + "/Formulare/Grüße.FOR\n"_ansi)});
   EXPECT_EQ(std::filesystem::current_path(), home / "Formulare");
   Play([] { EXPECT_EQ(ChooseFormFile("C:\\Formulare\\Alt.FOR"), ""); }, {Press(Key::kEscape)});
+}
+
+// The OEM text of "Œ" is "_", and the answer must not lead to the user's file of that name.
+TEST_F(Windows, TheFileChoosersAnswerLeadsToTheFileChosen) {
+  PutHostBytes(home / "Formulare/_uvre.FOR", "fremd");
+  PutHostBytes(home / u8"Formulare/Œuvre.FOR", "Auswahl");
+  std::string chosen;
+  Play([&] { chosen = ChooseFormFile(""); }, {Type(home.native() + "/Formulare/Œuvre.FOR\n"_ansi)});
+  EXPECT_EQ(chosen, "C:\\Formulare\\_uvre.FOR");
+  EXPECT_EQ(ReadWholeFile(chosen), "Auswahl");
+  EXPECT_EQ(ReadWholeFile(ReadablePath(chosen)), "Auswahl");
 }
 
 TEST_F(Windows, HelpShowsTheTopicOfAKeywordOrSaysThatItCannot) {

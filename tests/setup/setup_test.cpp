@@ -204,6 +204,42 @@ TEST_F(Installer, TakesNoFolderWithTheUsersFilesForTheUninstallerToEmpty) {
   EXPECT_EQ(HostBytes(home / "Leer/KOB_EA.EXE"), "new");
 }
 
+// Only "KOB_EA.EXE" by that very name makes a folder the program's: a user's file of a look-alike
+// name is neither written over nor a reason to empty its folder.
+TEST_F(Installer, TakesTheProgramsNameOnlyAsItIsWritten) {
+  const std::string letter = "Sehr geehrte Damen und Herren";
+  for (const char* name : {"kob_ea.exe", "Kob_Ea.Exe"}) {
+    const fs::path folder = home / "Briefe" / name;
+    PutHostBytes(folder / name, "Notizen");
+    PutHostBytes(folder / "Brief.txt", letter);
+    const std::string target = "C:\\Briefe\\" + std::string(name);
+    Run({Fill(kTargetEdit, target), install, refused, Click("Abbruch")});
+    Play([&] { UninstallerMain(target); }, {Click("Löschen"_ansi), Click("Löschen"_ansi),
+                                            Answer("kein Programmverzeichnis", "Weiter")});
+    EXPECT_THAT(FilesBelow(folder), ElementsAre("Brief.txt", name));
+    EXPECT_EQ(HostBytes(folder / name), "Notizen");
+    EXPECT_EQ(HostBytes(folder / "Brief.txt"), letter);
+  }
+  EXPECT_THAT(commands, IsEmpty());
+}
+
+// A link in the program directory gives way to the installed file; what it led to stays.
+TEST_F(Installer, WritesThroughNoLinkInTheProgramDirectory) {
+  PutHostBytes(programDir / "KOB_EA.EXE", "old");
+  const std::pair<const char*, const char*> links[] = {
+      {"KOB_EA.HLP", "Hilfe.txt"}, {"PFADSEL.DLL", "Brief.txt"}, {"TESTV.TMP", "Probe.txt"}};
+  for (const auto& [link, file] : links) {
+    PutHostBytes(home / "Eigenes" / file, file);
+    fs::create_symlink(home / "Eigenes" / file, programDir / link);
+  }
+  Run({Fill(kTargetEdit, "C:\\"), install, succeeded});
+  for (const auto& [link, file] : links) EXPECT_EQ(HostBytes(home / "Eigenes" / file), file);
+  for (const char* name : {"KOB_EA.HLP", "PFADSEL.DLL"}) {
+    EXPECT_FALSE(fs::is_symlink(programDir / name)) << name;
+    EXPECT_EQ(HostBytes(programDir / name), "new") << name;
+  }
+}
+
 TEST_F(Installer, CanBeTriedAgainAfterAMissingFileOrAFullDisk) {
   fs::remove(source / "KOB_EA.EX_");
   const Step mendTheSet = [&] {

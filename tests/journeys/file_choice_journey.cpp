@@ -1,0 +1,159 @@
+#include <csignal>
+
+#include "frame/store/account_record.h"
+#include "tests/support/books.h"
+#include "tests/support/desktop.h"
+
+namespace kob {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+// The user's files lie beside every name typed into the file dialogs, and must stay as they are.
+class FileChoice : public Journey {
+ protected:
+  FileChoice() {
+    for (const auto& [name, bytes] : theirs) PutHostBytes(folder / name, bytes);
+  }
+
+  void ExpectTheirsKept() const {
+    for (const auto& [name, bytes] : theirs) {
+      EXPECT_TRUE(HostBytes(folder / name) == bytes) << name;
+    }
+  }
+
+  std::unique_ptr<Process> StartAtTheChart() const {
+    auto program = StartProgram();
+    AwaitMainWindow();
+    Keys("alt+l k");
+    AwaitTitle("Kontenliste");
+    return program;
+  }
+
+  // From the chart's list to the file dialog of an export as MS-Word text.
+  static void OpenExport() {
+    Keys("alt+a e");
+    AwaitTitle("Tabellenausgabe");
+    Keys("Return");
+    AwaitTitle("Exportdatei");
+  }
+
+  // An export of the chart into `target`, which is there, with the user's consent to replace it.
+  std::unique_ptr<Process> StartExportOver(const fs::path& target) const {
+    auto program = StartAtTheChart();
+    OpenExport();
+    Write(target.string() + '\n');
+    AwaitSecondWindow("Exportdatei");
+    Keys("alt+j");
+    return program;
+  }
+
+  // The toolkit's message stands over the file dialog under the same title.
+  static void AwaitSecondWindow(const std::string& title) {
+    Await("a message over the file dialog", [&] {
+      const std::string windows =
+          Output({"sh", "-c", "xdotool search --onlyvisible --name \"$0\" 2>/dev/null", title});
+      return std::ranges::count(windows, '\n') == 2;
+    });
+  }
+
+  const fs::path folder = home / "Ablage";
+  const std::vector<std::pair<fs::path, std::string>> theirs = {
+      {"konten.txt", "Meine Konten\r\n"},
+      {u8"Bericht-ł.txt", "Mein Bericht\r\n"},
+      {"notiz.for", "Meine Notiz\r\n"},
+  };
+};
+
+TEST_F(FileChoice, AnExportGoesToTheNameTypedOrToNoFile) {
+  Quit(*StartWithDefaultClient());
+  const auto program = StartAtTheChart();
+  OpenExport();
+  Write((folder / "Konten.TXT").string() + '\n');
+  AwaitTitle("Kontenliste");
+  Await("the export", [&] { return fs::exists(folder / "Konten.TXT"); });
+
+  // A letter beyond the program's code page is refused, and the dialog stays for another name.
+  OpenExport();
+  Write((folder / "Bericht-").string());
+  // The tool has to give a key the letter first, and a key pressed at once is lost on the way.
+  Output({"xdotool", "type", "--delay", "100", fs::path(u8"ś.txt").string()});
+  Keys("Return");
+  AwaitSecondWindow("Exportdatei");
+  Keys("Return");
+  AwaitTitle("Exportdatei");
+  Keys("Escape");
+  AwaitTitle("Kontenliste");
+  Keys("Escape");
+  Quit(*program);
+
+  ExpectTheirsKept();
+  EXPECT_THAT(FilesBelow(folder), ElementsAre(fs::path(u8"Bericht-ł.txt").string(), "Konten.TXT",
+                                              "konten.txt", "notiz.for"));
+  EXPECT_THAT(HostBytes(folder / "Konten.TXT"), testing::StartsWith("Pos;Nummer;"));
+}
+
+TEST_F(FileChoice, TheEditorSavesUnderTheNameTyped) {
+  Quit(*StartWithDefaultClient());
+  const auto program = StartProgram();
+  AwaitMainWindow();
+  Keys("alt+f f");
+  AwaitTitle("Formular Editor");
+  Write("Neue Notiz");
+  Keys("alt+d u");
+  AwaitTitle("Text speichern");
+  Write((folder / "Notiz.FOR").string() + '\n');
+  AwaitTitle("[Notiz.FOR]");
+  Keys("alt+d Up Return");
+  Await("the question", [] { return ActiveTitle() == "KOB-E/A\n"; });
+  Keys("Return");
+  AwaitMainWindow();
+  Quit(*program);
+
+  ExpectTheirsKept();
+  EXPECT_EQ(HostBytes(folder / "Notiz.FOR"), "Neue Notiz");
+}
+
+// The export's draft lies beside the file that it replaces, which stays until the draft is whole.
+TEST_F(FileChoice, AKilledExportLeavesTheFileThatItWouldReplace) {
+  Quit(*StartWithDefaultClient());
+  const fs::path chart = clientDir / kAccountFileName;
+  std::vector<AccountRecord> accounts = HostRecords<AccountRecord>(chart);
+  for (int n = 0; n < 100'000; ++n) {
+    accounts.push_back(Account(100'000 + n, "Konto " + std::to_string(n), kExpenseAccount));
+  }
+  PutHostRecords(chart, accounts);
+  const fs::path target = folder / "konten.txt";
+  const auto drafts = [&] {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      const bool begun = entry.is_regular_file() && entry.file_size() > 0;
+      if (begun && entry.path().filename().string().starts_with(".konten.txt.")) {
+        found.push_back(entry.path());
+      }
+    }
+    return found;
+  };
+
+  auto program = StartExportOver(target);
+  // Written in place, the file would change at once.
+  AwaitClosely("the export under way",
+               [&] { return !drafts().empty() || HostBytes(target) != theirs[0].second; });
+  program->Signal(SIGKILL);
+  program->AwaitExit();
+  EXPECT_THAT(drafts(), testing::Not(testing::IsEmpty()));
+  ExpectTheirsKept();
+
+  // The next export over it leaves no draft behind.
+  program = StartExportOver(target);
+  AwaitTitle("Kontenliste");
+  Keys("Escape");
+  Quit(*program);
+  EXPECT_THAT(HostBytes(target), testing::HasSubstr("Konto 99999"));
+  EXPECT_THAT(FilesBelow(folder),
+              ElementsAre(fs::path(u8"Bericht-ł.txt").string(), "konten.txt", "notiz.for"));
+}
+
+}  // namespace
+}  // namespace kob
