@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
-#include "frame/base/directories.h"
 #include "frame/base/numbers.h"
 #include "frame/store/registry.h"
 #include "frame/ui/dialog.h"
 #include "frame/ui/painting.h"
 #include "platform/folders.h"
-#include "platform/paths.h"
 #include "platform/text.h"
 
 namespace kob {
@@ -71,12 +69,6 @@ void PaintDataOverview() {
     DrawText(Cell(24, row), PlainNumberText(RoundDecimals(length / kKilobyte, 2)), kBlack, kFont);
     DrawText(Cell(43, row), PlainNumberText(records), kBlack, kFont);
   }
-  // Which folder they are in, as the title shows only its name.
-  constexpr size_t kWidest = 44;
-  std::string folder = ReadablePath(gClientDir);
-  if (folder.size() > kWidest) folder = "..." + folder.substr(folder.size() - kWidest + 3);
-  DrawText(Cell(2, row + 3), "im Verzeichnis", kBlack, kFont);
-  DrawText(Cell(4, row + 4), folder, kBlack, kFont);
   const auto [width, height] = ClientSize();
   DrawRaisedFrame({4, 4}, {width - 5, height - 5});
 }

@@ -18,7 +18,7 @@ TEST_F(ClientData, TheOverviewShowsSizesAndCounts) {
   PutHostBytes(clientDir / kAssetFileName, std::string(339, ' '));
   Play(FromMenu(MenuIndex::kDataOverview),
        {ExpectText("Kontenrahmen 2.26 7\nBuchungen 7.91 100\nDTA-Konten 0 0\nDTA-Buchungen 0 0\n"
-                   "AfA-Abschreibungen 0.33 1.5\nim Verzeichnis\nC:\\KOB_EA\\FIRMA"),
+                   "AfA-Abschreibungen 0.33 1.5"),
         Type("\n")});
 }
 
