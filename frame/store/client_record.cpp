@@ -104,11 +104,9 @@ bool IsClientDirectoryInUse(std::string_view directory, int32_t except) {
 }
 
 bool IsInstallationDirectory(std::string_view directory) {
+  if (HoldsFileNamed(directory, kProgramFileName)) return true;
   const std::vector<DirectoryEntry> entries = ListDirectory(directory);
-  const bool program = std::ranges::any_of(entries, [](const DirectoryEntry& entry) {
-    return entry.kind == EntryKind::kFile && entry.name == kProgramFileName;
-  });
-  return program || (HasFile(entries, kClientFileName) && !HoldsClientBooks(entries));
+  return HasFile(entries, kClientFileName) && !HoldsClientBooks(entries);
 }
 
 bool KeepsBooks(std::string_view directory) {
