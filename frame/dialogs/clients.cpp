@@ -74,7 +74,7 @@ int32_t CreateClient(const std::string& directory) {
     RemoveEmptyDirectory(directory);
     return kNoRecord;
   }
-  const std::string chart = JoinPath(directory, UpperCase(kAccountFileName));
+  const std::string chart = JoinPath(directory, kAccountFileName);
   if (!FileExists(chart)) CopyFile(JoinPath(gDataRootDir, "STKonten.KDX"), chart);
   return n;
 }

@@ -27,7 +27,8 @@ TEST_F(MasterData, ClientsAreCreatedEditedAndSwitchedWithTheirOwnSettings) {
   Play(FromMenu(MenuIndex::kClients), steps);
   EXPECT_EQ(gClientDir, "C:\\KOB_EA\\Zwei");
   EXPECT_EQ(gClientRec.name1.str() + gClientRec.strasse.str(), "MeierHauptstraße"_ansi);
-  EXPECT_EQ(HostBytes(programDir / "Zwei/KONTEN.KDT"), HostBytes(programDir / "STKonten.KDX"));
+  EXPECT_EQ(HostBytes(programDir / "Zwei" / kAccountFileName),
+            HostBytes(programDir / "STKonten.KDX"));
   EXPECT_EQ(gNextBookingNumber, 1);
   EXPECT_EQ(gSettingsTexts[kFirstStandardText], "");
 

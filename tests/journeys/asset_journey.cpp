@@ -40,7 +40,7 @@ class AssetKilling : public Journey {
  protected:
   // The record of an account of the chart that a new client is given, in upper case.
   int32_t RecordOf(int32_t number) const {
-    const auto chart = HostRecords<AccountRecord>(clientDir / "KONTEN.KDT");
+    const auto chart = HostRecords<AccountRecord>(clientDir / kAccountFileName);
     const auto found = std::ranges::find(chart, number, [](const AccountRecord& account) {
       return static_cast<int32_t>(account.nummer);
     });

@@ -167,7 +167,7 @@ class NewUserJourney : public InstallingJourney {
   // The client file and the current client's files, each beside its copy.
   std::vector<std::pair<fs::path, fs::path>> BackupSet() const {
     return {{installed / "Mandant.KDT", driveA / "Mandant.KDT"},
-            {clientDir / "KONTEN.KDT", driveA / "Konten.KDT"},
+            {clientDir / kAccountFileName, driveA / "Konten.KDT"},
             {clientDir / kBookingFileName, driveA / kBookingFileName},
             {clientDir / kDtaAccountFileName, driveA / kDtaAccountFileName},
             {clientDir / kDtaBookingFileName, driveA / kDtaBookingFileName},

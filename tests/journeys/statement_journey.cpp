@@ -18,7 +18,7 @@ int32_t RecordOf(const std::vector<AccountRecord>& chart, int32_t number) {
 
 TEST_F(Journey, TheVatReturnOfThisQuarterPrintsItsFigures) {
   Quit(*StartWithDefaultClient());
-  const auto chart = HostRecords<AccountRecord>(clientDir / "KONTEN.KDT");
+  const auto chart = HostRecords<AccountRecord>(clientDir / kAccountFileName);
   const int32_t sales = RecordOf(chart, 8400), reduced = RecordOf(chart, 8300),
                 goods = RecordOf(chart, 3400);
   const Date today = Today();
