@@ -16,16 +16,7 @@ TEST_F(ProgramFolder, NoLookAlikeOfTheProgramsNameMakesAFolderItsOwn) {
   PutHostBytes(folder / "kob_ea.exe", notes);
   PutHostBytes(folder / "Brief.txt", letter);
 
-  Process installer({KOB_BUILD "/diskette/ANLEGER.EXE"});
-  AwaitTitle("KOB-E/A Installierung");
-  Keys("Tab Tab");
-  Write("C:\\Briefe");
-  Keys("alt+i");
-  Await("the refusal", [] { return ActiveTitle() == "KOB-E/A\n"; });
-  Keys("Return");
-  AwaitTitle("KOB-E/A Installierung");
-  Keys("alt+a");
-  EXPECT_EQ(installer.AwaitExit(), 0);
+  InstallRefused("C:\\Briefe");
   EXPECT_THAT(FilesBelow(folder), ElementsAre("Brief.txt", "kob_ea.exe"));
 
   for (const char* name : {"TILGER.EXE", "KOBLAYER.DLL"}) {

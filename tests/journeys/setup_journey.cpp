@@ -51,16 +51,7 @@ TEST_F(SetupJourney, IntoADirectoryWithAnAwkwardName) {
 TEST_F(SetupJourney, NotIntoAFolderOfTheUsers) {
   PutHostBytes(home / "Dokumente/Brief.txt", "bleibt");
   const auto before = FilesAtHome();
-  Process installer({KOB_BUILD "/diskette/ANLEGER.EXE"});
-  AwaitTitle("KOB-E/A Installierung");
-  Keys("Tab Tab");
-  Write("C:\\Dokumente");
-  Keys("alt+i");
-  Await("the alert", [] { return ActiveTitle() == "KOB-E/A\n"; });
-  Keys("Return");
-  AwaitTitle("KOB-E/A Installierung");
-  Keys("alt+a");
-  EXPECT_EQ(installer.AwaitExit(), 0);
+  InstallRefused("C:\\Dokumente");
   EXPECT_EQ(FilesAtHome(), before);
   EXPECT_EQ(HostBytes(home / "Dokumente/Brief.txt"), "bleibt");
 }

@@ -17,6 +17,19 @@ void InstallingJourney::Install(const std::string& typed) {
   EXPECT_EQ(installer.AwaitExit(), 0);
 }
 
+void InstallingJourney::InstallRefused(const std::string& typed) {
+  Process installer({KOB_BUILD "/diskette/ANLEGER.EXE"});
+  AwaitTitle("KOB-E/A Installierung");
+  Keys("Tab Tab");
+  Write(typed);
+  Keys("alt+i");
+  Await("the refusal", [] { return ActiveTitle() == "KOB-E/A\n"; });
+  Keys("Return");
+  AwaitTitle("KOB-E/A Installierung");
+  Keys("alt+a");
+  EXPECT_EQ(installer.AwaitExit(), 0);
+}
+
 std::unique_ptr<Process> InstallingJourney::Launch(const std::string& item) const {
   const fs::path entry = entries / ("KOB-Buero-Anwendungen_KOB-E-A-" + item + ".desktop");
   EXPECT_EQ(Output({"sh", "-c", "desktop-file-validate \"$0\" && echo valid", entry}), "valid\n");

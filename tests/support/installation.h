@@ -12,6 +12,8 @@ class InstallingJourney : public Journey {
 
   // Types over the proposal unless `typed` is empty.
   static void Install(const std::string& typed);
+  // The installer refuses the folder typed; its alert is acknowledged and the installer left.
+  static void InstallRefused(const std::string& typed);
   // As the desktop would; the program that the entry starts is the one answered.
   std::unique_ptr<Process> Launch(const std::string& item) const;
   // Whatever the desktop's own libraries do not keep there.
