@@ -219,6 +219,13 @@ void Journey::AwaitTitle(const std::string& part) {
   }
 }
 
+void Journey::AnswerAlert(const std::string& keys) {
+  AwaitTitle("KOB-E/A\n");
+  const std::string alert = Output({"xdotool", "getactivewindow"});
+  Keys(keys);
+  Await("the alert gone", [&] { return Output({"xdotool", "getactivewindow"}) != alert; });
+}
+
 std::unique_ptr<Process> Journey::StartProgram() const {
   return std::make_unique<Process>(std::vector<std::string>{programDir / "KOB_EA.EXE"});
 }
