@@ -61,8 +61,8 @@ class FileChoice : public Journey {
   static void AwaitSecondWindow(const std::string& title) { AwaitWindows(title, 2); }
 
   // Gives `keysym` a key of its own that the layout leaves unused, so that it is pressed like any
-  // other: xdotool would otherwise lend it a key for a moment, and a program that reads the keyboard
-  // map after that moment sees another letter or none.
+  // other: xdotool would otherwise lend it a key for a moment, and a program that reads the
+  // keyboard map after that moment sees another letter or none.
   static void GiveAKeyTo(const std::string& keysym) {
     std::string unused;
     for (const auto line : Split(Output({"xmodmap", "-pke"}), '\n')) {
