@@ -85,6 +85,12 @@ int Process::AwaitExit() {
   } catch (const std::runtime_error& error) {
     throw std::runtime_error(error.what() + (", with \"" + Journey::ActiveTitle() + "\" in front"));
   }
+  // The X server drops a program's windows only once it has seen the program go, and until then
+  // a wait for the next program's window could find one of them.
+  Await("the windows of " + name_ + " gone", [&] {
+    return Output({"sh", "-c", "xdotool search --pid \"$0\" 2>/dev/null", std::to_string(pid_)})
+        .empty();
+  });
   pid_ = 0;
   return status;
 }
@@ -220,10 +226,25 @@ void Journey::AwaitTitle(const std::string& part) {
 }
 
 void Journey::AnswerAlert(const std::string& keys) {
-  AwaitTitle("KOB-E/A\n");
-  const std::string alert = Output({"xdotool", "getactivewindow"});
+  std::string alert;
+  Await("an alert in front", [&] {
+    alert =
+        Output({"sh", "-c",
+                R"sh(w=$(xdotool getactivewindow 2>/dev/null) && )sh"
+                R"sh([ "$(xdotool getwindowname "$w" 2>/dev/null)" = KOB-E/A ] && echo "$w")sh"});
+    return !alert.empty();
+  });
   Keys(keys);
-  Await("the alert gone", [&] { return Output({"xdotool", "getactivewindow"}) != alert; });
+  try {
+    Await("the alert gone", [&] {
+      const std::string shown =
+          Output({"sh", "-c", "xdotool search --onlyvisible --name '^KOB-E/A$' 2>/dev/null"});
+      return ('\n' + shown).find('\n' + alert) == std::string::npos;
+    });
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(error.what() +
+                             (" after " + keys + ", with \"" + ActiveTitle() + "\" in front"));
+  }
 }
 
 std::unique_ptr<Process> Journey::StartProgram() const {
