@@ -142,7 +142,8 @@ TEST_F(FileChoice, AKilledExportLeavesTheFileThatItWouldReplace) {
   const auto drafts = [&] {
     std::vector<std::string> found;
     for (const auto& entry : fs::directory_iterator(folder)) {
-      const bool begun = entry.is_regular_file() && entry.file_size() > 0;
+      // A draft may be renamed at any moment while it is looked at.
+      const bool begun = RecordsIn(entry.path(), 1) > 0;
       if (begun && entry.path().filename().string().starts_with(".konten.txt.")) {
         found.push_back(entry.path());
       }
@@ -150,17 +151,28 @@ TEST_F(FileChoice, AKilledExportLeavesTheFileThatItWouldReplace) {
     return found;
   };
 
-  auto program = StartExportOver(target);
-  // Written in place, the file would change at once.
-  AwaitClosely("the export under way",
-               [&] { return !drafts().empty() || HostBytes(target) != theirs[0].second; });
-  program->Signal(SIGKILL);
-  program->AwaitExit();
-  EXPECT_THAT(drafts(), testing::Not(testing::IsEmpty()));
-  ExpectTheirsKept();
+  // A kill that comes once the export is whole and in its place struck too late, and the next
+  // attempt begins over the user's file again.
+  constexpr int kAttempts = 10;
+  int struck = 0;
+  for (int attempt = 0; attempt < kAttempts && struck == 0; ++attempt) {
+    PutHostBytes(target, theirs[0].second);
+    auto program = StartExportOver(target);
+    // Written in place, the file would change at once.
+    AwaitClosely("the export under way",
+                 [&] { return !drafts().empty() || HostBytes(target) != theirs[0].second; });
+    program->Signal(SIGKILL);
+    program->AwaitExit();
+    const bool whole = HostBytes(target).find("Konto 99999") != std::string::npos;
+    if (drafts().empty() && whole) continue;
+    ++struck;
+    EXPECT_THAT(drafts(), testing::Not(testing::IsEmpty()));
+    ExpectTheirsKept();
+  }
+  EXPECT_EQ(struck, 1) << "no kill struck while the export was under way";
 
   // The next export over it leaves no draft behind.
-  program = StartExportOver(target);
+  auto program = StartExportOver(target);
   AwaitTitle("Kontenliste");
   Keys("Escape");
   Quit(*program);
