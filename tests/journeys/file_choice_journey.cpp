@@ -1,5 +1,6 @@
 #include <csignal>
 
+#include "frame/base/strings.h"
 #include "frame/store/account_record.h"
 #include "tests/support/books.h"
 #include "tests/support/desktop.h"
@@ -50,12 +51,25 @@ class FileChoice : public Journey {
   }
 
   // The toolkit's message stands over the file dialog under the same title.
-  static void AwaitSecondWindow(const std::string& title) {
-    Await("a message over the file dialog", [&] {
+  static void AwaitWindows(const std::string& title, int count) {
+    Await(count == 2 ? "a message over the file dialog" : "the file dialog alone", [&] {
       const std::string windows =
           Output({"sh", "-c", "xdotool search --onlyvisible --name \"$0\" 2>/dev/null", title});
-      return std::ranges::count(windows, '\n') == 2;
+      return std::ranges::count(windows, '\n') == count;
     });
+  }
+  static void AwaitSecondWindow(const std::string& title) { AwaitWindows(title, 2); }
+
+  // Gives `keysym` a key of its own that the layout leaves unused, so that it is pressed like any
+  // other: xdotool would otherwise lend it a key for a moment, and a program that reads the
+  // keyboard map after that moment sees another letter or none.
+  static void GiveAKeyTo(const std::string& keysym) {
+    std::string unused;
+    for (const auto line : Split(Output({"xmodmap", "-pke"}), '\n')) {
+      if (line.ends_with("= ") || line.ends_with('=')) unused = line.substr(0, line.find('='));
+    }
+    if (unused.empty()) throw std::runtime_error("no key left for " + keysym);
+    Output({"xmodmap", "-e", unused + "= " + keysym});
   }
 
   const fs::path folder = home / "Ablage";
@@ -67,6 +81,7 @@ class FileChoice : public Journey {
 };
 
 TEST_F(FileChoice, AnExportGoesToTheNameTypedOrToNoFile) {
+  GiveAKeyTo("sacute");
   Quit(*StartWithDefaultClient());
   const auto program = StartAtTheChart();
   OpenExport();
@@ -77,12 +92,11 @@ TEST_F(FileChoice, AnExportGoesToTheNameTypedOrToNoFile) {
   // A letter beyond the program's code page is refused, and the dialog stays for another name.
   OpenExport();
   Write((folder / "Bericht-").string());
-  // The tool has to give a key the letter first, and a key pressed at once is lost on the way.
-  Output({"xdotool", "type", "--delay", "100", fs::path(u8"ś.txt").string()});
-  Keys("Return");
+  Keys("sacute");
+  Write(".txt\n");
   AwaitSecondWindow("Exportdatei");
   Keys("Return");
-  AwaitTitle("Exportdatei");
+  AwaitWindows("Exportdatei", 1);
   Keys("Escape");
   AwaitTitle("Kontenliste");
   Keys("Escape");
@@ -128,7 +142,8 @@ TEST_F(FileChoice, AKilledExportLeavesTheFileThatItWouldReplace) {
   const auto drafts = [&] {
     std::vector<std::string> found;
     for (const auto& entry : fs::directory_iterator(folder)) {
-      const bool begun = entry.is_regular_file() && entry.file_size() > 0;
+      // A draft may be renamed at any moment while it is looked at.
+      const bool begun = RecordsIn(entry.path(), 1) > 0;
       if (begun && entry.path().filename().string().starts_with(".konten.txt.")) {
         found.push_back(entry.path());
       }
@@ -136,17 +151,28 @@ TEST_F(FileChoice, AKilledExportLeavesTheFileThatItWouldReplace) {
     return found;
   };
 
-  auto program = StartExportOver(target);
-  // Written in place, the file would change at once.
-  AwaitClosely("the export under way",
-               [&] { return !drafts().empty() || HostBytes(target) != theirs[0].second; });
-  program->Signal(SIGKILL);
-  program->AwaitExit();
-  EXPECT_THAT(drafts(), testing::Not(testing::IsEmpty()));
-  ExpectTheirsKept();
+  // A kill that comes once the export is whole and in its place struck too late, and the next
+  // attempt begins over the user's file again.
+  constexpr int kAttempts = 10;
+  int struck = 0;
+  for (int attempt = 0; attempt < kAttempts && struck == 0; ++attempt) {
+    PutHostBytes(target, theirs[0].second);
+    auto program = StartExportOver(target);
+    // Written in place, the file would change at once.
+    AwaitClosely("the export under way",
+                 [&] { return !drafts().empty() || HostBytes(target) != theirs[0].second; });
+    program->Signal(SIGKILL);
+    program->AwaitExit();
+    const bool whole = HostBytes(target).find("Konto 99999") != std::string::npos;
+    if (drafts().empty() && whole) continue;
+    ++struck;
+    EXPECT_THAT(drafts(), testing::Not(testing::IsEmpty()));
+    ExpectTheirsKept();
+  }
+  EXPECT_EQ(struck, 1) << "no kill struck while the export was under way";
 
   // The next export over it leaves no draft behind.
-  program = StartExportOver(target);
+  auto program = StartExportOver(target);
   AwaitTitle("Kontenliste");
   Keys("Escape");
   Quit(*program);

@@ -55,14 +55,6 @@ class Recovery : public Journey {
     return flags;
   }
 
-  // Enter on the alert in front, once it is gone.
-  static void AnswerAlert() {
-    AwaitTitle("KOB-E/A\n");
-    const std::string alert = Output({"xdotool", "getactivewindow"});
-    Keys("Return");
-    Await("the alert gone", [&] { return Output({"xdotool", "getactivewindow"}) != alert; });
-  }
-
   std::vector<DtaBookingRecord> orders;
   std::string sent;
   const std::string name = DatedDtausCopy(DtausKind::kTransfers, Today());
@@ -81,15 +73,13 @@ TEST_F(Recovery, ANoteThatCannotBeReadWholeIsToldOfAndChangesNothing) {
   const std::vector<int> flags = Flags();
 
   auto program = StartProgram();
-  AwaitTitle("KOB-E/A");  // the note cannot be read whole
-  Keys("Return");
+  AnswerAlert("Return");  // the note cannot be read whole
   AwaitMainWindow();
   // A new diskette asks before it begins over the note; Enter says no.
   Keys("F8");
   AwaitTitle("DTA-Überweisungsdisk erstellen");
   Keys("Return");
-  AwaitTitle("KOB-E/A");
-  Keys("Return");
+  AnswerAlert("Return");
   AwaitTitle("DTA-Überweisungsdisk erstellen");
   Keys("Escape");
   AwaitMainWindow();
@@ -110,18 +100,15 @@ TEST_F(Recovery, AFileWhoseOrdersWereAllMarkedIsOfferedUntilItIsWritten) {
   const std::vector<int> flags = Flags();
 
   auto program = StartProgram();
-  AwaitTitle("KOB-E/A");  // the offer
-  Keys("alt+r");
-  AwaitTitle("KOB-E/A");  // to be offered later?
-  Keys("Return");
+  AnswerAlert("alt+r");   // the offer
+  AnswerAlert("Return");  // to be offered later?
   AwaitMainWindow();
   Quit(*program);
   EXPECT_TRUE(std::filesystem::exists(note));
   EXPECT_FALSE(std::filesystem::exists(diskette));
 
   program = StartProgram();
-  AwaitTitle("KOB-E/A");
-  Keys("alt+a");
+  AnswerAlert("alt+a");
   AwaitMainWindow();
   Quit(*program);
   EXPECT_EQ(HostBytes(diskette), sent);
@@ -156,7 +143,7 @@ TEST_F(Recovery, NotesOfEveryKindThatCannotBeUsedAreToldOfAndKept) {
   const std::vector<int> flags = Flags();
 
   auto program = StartProgram();
-  for (int alert = 0; alert < 3; ++alert) AnswerAlert();
+  for (int alert = 0; alert < 3; ++alert) AnswerAlert("Return");
   AwaitMainWindow();
   Quit(*program);
 

@@ -100,7 +100,7 @@ TEST_F(RestoreJourney, EveryBookingOfTheNewInstallationOutlivesTheOldOne) {
     AwaitTitle("KOB-E/A Entfernen");
     // Deletes, and keeps the menu group, whose entries are the new installation's now.
     Keys("Return Tab Return Return Return");
-    uninstaller.AwaitExit();
+    EXPECT_EQ(uninstaller.AwaitExit(), 0);
   }
   EXPECT_FALSE(fs::exists(oldDir));
 
@@ -164,7 +164,7 @@ TEST_F(KilledBackupJourney, LeavesNoSettingsOlderThanTheBookingsBesideThem) {
     auto program = StartProgram();
     StartBackup();
     AwaitClosely("the bookings' copy",
-                 [&] { return fs::file_size(driveA / kBookingFileName) == kBookings * 81u; });
+                 [&] { return RecordsIn(driveA / kBookingFileName, 81) == kBookings; });
     program->Kill();
     if (HostBytes(driveA / kDtaBookingFileName) == orders) continue;  // too late
     ++struck;

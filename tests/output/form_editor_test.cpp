@@ -48,8 +48,8 @@ TEST_F(FormEditor, SavesWhatItLoadedByteForByte) {
 TEST_F(FormEditor, SavesUnderTheNameTypedBesideALookAlike) {
   const std::string users = "Notiz des Nutzers";
   PutHostBytes(home / "notiz.for", users);
-  Run({PickMenuItem(kSaveAs), Type((home / "Notiz.FOR").string() + '\n'),
-       ExpectTitle("[Notiz.FOR]"), Type("x"), PickMenuItem(kSave), PickMenuItem(kEnd), Leave()});
+  Run({PickMenuItem(kSaveAs), Type(Typed(home / "Notiz.FOR") + '\n'), ExpectTitle("[Notiz.FOR]"),
+       Type("x"), PickMenuItem(kSave), PickMenuItem(kEnd), Leave()});
   EXPECT_EQ(HostBytes(home / "notiz.for"), users);
   EXPECT_EQ(HostBytes(home / "Notiz.FOR"), "x" + kText);
 }

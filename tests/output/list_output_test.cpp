@@ -168,7 +168,7 @@ TEST_F(ListOutput, WritesTheFileConfirmedAndKeepsTheOldOneUntilTheNewIsWhole) {
   const fs::path theirs = home / "konten.txt", ours = home / "Konten.TXT";
   const std::string users = "Konten des Nutzers";
   PutHostBytes(theirs, users);
-  const Step chooseOurs = Type(ours.string() + '\n');
+  const Step chooseOurs = Type(Typed(ours) + '\n');
   Run(kExportItem, {Click("OK"), chooseOurs});
   EXPECT_EQ(HostBytes(theirs), users);
   const std::string exported = HostBytes(ours);

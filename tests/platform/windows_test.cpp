@@ -127,7 +127,7 @@ TEST_F(Windows, TheFileChoosersAnswerLeadsToTheFileChosen) {
   PutHostBytes(home / "Formulare/_uvre.FOR", "fremd");
   PutHostBytes(home / u8"Formulare/Œuvre.FOR", "Auswahl");
   std::string chosen;
-  Play([&] { chosen = ChooseFormFile(""); }, {Type(home.native() + "/Formulare/Œuvre.FOR\n"_ansi)});
+  Play([&] { chosen = ChooseFormFile(""); }, {Type(Typed(home) + "/Formulare/Œuvre.FOR\n"_ansi)});
   EXPECT_EQ(chosen, "C:\\Formulare\\_uvre.FOR");
   EXPECT_EQ(ReadWholeFile(chosen), "Auswahl");
   EXPECT_EQ(ReadWholeFile(ReadablePath(chosen)), "Auswahl");

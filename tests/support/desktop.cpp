@@ -48,6 +48,29 @@ std::set<pid_t> Children() {
   return children;
 }
 
+// Whether a window that an xdotool search of `condition` would find is there. A window that goes
+// while the search looks at it makes the search fail, and then it asks again; a search that never
+// succeeds counts as one that found it.
+bool AnyWindow(const std::string& condition, const std::string& window = "") {
+  for (int tries = 0; tries < 100; ++tries) {
+    const std::string found = Output({"sh", "-c", "xdotool search " + condition + " 2>&1"});
+    if (found.find("X Error of failed request") != found.npos) continue;
+    for (const auto line : Split(found, '\n')) {
+      const bool id = !line.empty() && line.find_first_not_of("0123456789") == line.npos;
+      if (id && (window.empty() || line == window)) return true;
+    }
+    return false;
+  }
+  return true;
+}
+
+// The X server drops a program's windows only once it has seen the program go, and until then a
+// wait for the next program's window could find one of them.
+void AwaitWindowsGone(pid_t pid, const std::string& name) {
+  Await("the windows of " + name + " gone",
+        [&] { return !AnyWindow("--pid " + std::to_string(pid)); });
+}
+
 }  // namespace
 
 Process::Process(const std::vector<std::string>& command)
@@ -75,7 +98,13 @@ void Process::Signal(int signal) const {
 
 void Process::Kill() {
   Signal(SIGKILL);
-  if (pid_ > 0) waitpid(std::exchange(pid_, 0), nullptr, 0);
+  if (pid_ <= 0) return;
+  waitpid(pid_, nullptr, 0);
+  try {
+    AwaitWindowsGone(std::exchange(pid_, 0), name_);
+  } catch (const std::runtime_error&) {
+    // The end of a test that failed already.
+  }
 }
 
 int Process::AwaitExit() {
@@ -85,6 +114,7 @@ int Process::AwaitExit() {
   } catch (const std::runtime_error& error) {
     throw std::runtime_error(error.what() + (", with \"" + Journey::ActiveTitle() + "\" in front"));
   }
+  AwaitWindowsGone(pid_, name_);
   pid_ = 0;
   return status;
 }
@@ -216,6 +246,25 @@ void Journey::AwaitTitle(const std::string& part) {
     Await("the window \"" + part + '"', [&] { return ActiveTitle().find(part) != part.npos; });
   } catch (const std::runtime_error& error) {
     throw std::runtime_error(error.what() + ("; the active one is " + ActiveTitle()));
+  }
+}
+
+void Journey::AnswerAlert(const std::string& keys) {
+  std::string alert;
+  Await("an alert in front", [&] {
+    alert =
+        Output({"sh", "-c",
+                R"sh(w=$(xdotool getactivewindow 2>/dev/null) && )sh"
+                R"sh([ "$(xdotool getwindowname "$w" 2>/dev/null)" = KOB-E/A ] && echo "$w")sh"});
+    alert = ReplaceAll(alert, "\n", "");
+    return !alert.empty();
+  });
+  Keys(keys);
+  try {
+    Await("the alert gone", [&] { return !AnyWindow("--onlyvisible --name '^KOB-E/A$'", alert); });
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(error.what() +
+                             (" after " + keys + ", with \"" + ActiveTitle() + "\" in front"));
   }
 }
 

@@ -52,6 +52,9 @@ class Journey : public HomeTest {
   static void Write(const std::string& text);  // without delay; "\n" is Enter
   static std::string ActiveTitle();
   static void AwaitTitle(const std::string& part);
+  // Answers the alert in front with `keys` once it is there, and waits until it is gone, so that
+  // the next wait cannot take it for the window that follows, another alert among them.
+  static void AnswerAlert(const std::string& keys);
 
  protected:
   Journey();
