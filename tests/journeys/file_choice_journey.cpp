@@ -65,7 +65,8 @@ class FileChoice : public Journey {
   // keyboard map after that moment sees another letter or none.
   static void GiveAKeyTo(const std::string& keysym) {
     std::string unused;
-    for (const auto line : Split(Output({"xmodmap", "-pke"}), '\n')) {
+    const std::string keymap = Output({"xmodmap", "-pke"});
+    for (const auto line : Split(keymap, '\n')) {
       if (line.ends_with("= ") || line.ends_with('=')) unused = line.substr(0, line.find('='));
     }
     if (unused.empty()) throw std::runtime_error("no key left for " + keysym);

@@ -239,7 +239,8 @@ TEST_F(ListOutput, WideFiguresKeepTheirColumns) {
   const fs::path pdf = home / "Liste.pdf";
   Run(kPrintItem, {Fill(kFrom, "9998"), Fill(kTo, "10000"), Click("OK"), PrintToPdf(pdf)});
   std::vector<std::string> rows;
-  for (const std::string_view line : Split(PdfText(pdf), '\n')) {
+  const std::string text = PdfText(pdf);
+  for (const std::string_view line : Split(text, '\n')) {
     if (line.find("|01.03|") != line.npos) rows.emplace_back(line);
   }
   ASSERT_EQ(rows.size(), 3u);
