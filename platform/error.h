@@ -39,6 +39,8 @@ std::string LastErrorText();
 
 // Makes an exception of the standard library count as the last error too.
 void NoteError(const std::exception& error);
+// For a failure that is answered rather than thrown, so that no message names an earlier one.
+void NoteError(ErrorNumber number);
 
 // Runs `action` and answers whether it ended without a run-time error.
 template <class Action>

@@ -12,6 +12,7 @@
 #include "frame/base/strings.h"
 #include "frame/settings/config.h"
 #include "frame/store/run_record.h"
+#include "platform/paths.h"
 
 namespace kob {
 namespace {
@@ -142,19 +143,36 @@ std::unique_ptr<TransferNote> ReadNote(std::string_view text, std::string& direc
   return note;
 }
 
-// How many of the order's bookings stand where they were to go, from the first on.
-int32_t StoredPart(const NotedOrder& noted) {
+enum class Stands { kNot, kAsWritten, kAsChanged };
+
+// Whether the k-th booking of the order stands where it was to go. Each is looked at on its own:
+// those of a step are synced together, so after a power cut a later one may stand where an earlier
+// does not. One that the user has changed since keeps its number, which no other booking can have.
+Stands BookingStands(const NotedOrder& noted, int32_t k) {
   const auto bytes = [](const BookingRecord& booking) {
     return std::string_view(reinterpret_cast<const char*>(&booking), sizeof booking);
   };
-  int32_t stored = 0;
-  for (BookingRecord booking; stored < noted.bookings; ++stored) {
-    if (!TryReadRecord(kBookingFile, noted.firstBooking + stored, booking) ||
-        bytes(booking) != bytes(noted.booked[stored])) {
-      break;
-    }
+  BookingRecord booking;
+  if (!TryReadRecord(kBookingFile, noted.firstBooking + k, booking)) return Stands::kNot;
+  if (bytes(booking) == bytes(noted.booked[k])) return Stands::kAsWritten;
+  const bool changed = booking.nummer != kFreeKey && booking.nummer == noted.booked[k].nummer;
+  return changed ? Stands::kAsChanged : Stands::kNot;
+}
+
+// An order counts as booked when each of its bookings stands; otherwise those that stand as they
+// were written are freed, so that it is booked whole or not at all. A booking that the user has
+// changed stays as the user made it.
+bool SettleOrder(const NotedOrder& noted) {
+  std::vector<Stands> stands;
+  for (int32_t k = 0; k < noted.bookings; ++k) stands.push_back(BookingStands(noted, k));
+  if (std::ranges::find(stands, Stands::kNot) == stands.end()) return true;
+  for (int32_t k = 0; k < noted.bookings; ++k) {
+    if (stands[k] != Stands::kAsWritten) continue;
+    BookingRecord freed = noted.booked[k];
+    freed.nummer = kFreeKey;
+    WriteRecord(kBookingFile, noted.firstBooking + k, freed);
   }
-  return stored;
+  return false;
 }
 
 bool CanReachOrders(const TransferNote& note, const std::string& directory) {
@@ -231,7 +249,7 @@ size_t BookStep(SisterProduct product, std::span<DueOrder> step) {
     // The marks and the bookings of the step before are on the disk before the note moves on
     // from them, so that no power cut can leave them half there.
     SyncFiles();
-    NoteRunStep(RunKind::kTransfer, NoteText(product, step, first));
+    NoteRun(RunKind::kTransfer, NoteText(product, step, first));
   });
   if (!noted) {
     gNextBookingNumber = nextNumber;
@@ -257,6 +275,11 @@ bool IsDue(bool invoiced) {
 }
 
 }  // namespace
+
+bool IsTransferNote(std::string_view body) {
+  std::string directory;
+  return ReadNote(body, directory) != nullptr;
+}
 
 RecordNumberList TransferOrders(SisterProduct product, const TransferSelection& selection) {
   RecordNumberList booked;
@@ -287,29 +310,23 @@ RecordNumberList TransferOrders(SisterProduct product, const TransferSelection& 
 }
 
 bool FinishInterruptedTransfer() {
-  const std::optional<std::string> text = OwnRunNote(RunKind::kTransfer);
+  const std::optional<std::string> text = OwnRunNote(RunKind::kTransfer, IsTransferNote);
   if (!text) return true;
   std::string directory;
   const std::unique_ptr<TransferNote> note = ReadNote(*text, directory);
-  if (!note) {
-    // Whole and checked, it can only be of another version of the program.
-    TellOfUnusableNote(RunKind::kTransfer, {NoteState::kDamaged, {}, *text});
+  if (!CanReachOrders(*note, directory)) {
+    TellOfWaitingNote(RunKind::kTransfer,
+                      "Ich kann das Verzeichnis der Aufträge nicht erreichen:| |"_ansi +
+                          ReadablePath(directory) +
+                          "| |Sobald ich es kann, bringe ich die Übernahme|"_ansi
+                          "dort in Ordnung. Bis dahin ist dort vielleicht ein|"
+                          "Auftrag als übernommen markiert, ohne gebucht zu sein."_ansi);
     return false;
   }
-  if (!CanReachOrders(*note, directory)) return false;
   const bool bookingsOpen = IsOpen(kBookingFile.channel);
   if (!bookingsOpen) OpenBookingFile();
   std::vector<bool> transferred;
-  for (int32_t i = 0; i < note->orders; ++i) {
-    const NotedOrder& noted = note->noted[i];
-    const int32_t stored = StoredPart(noted);
-    transferred.push_back(stored == noted.bookings);
-    for (int32_t k = 0; k < stored && stored < noted.bookings; ++k) {
-      BookingRecord freed = noted.booked[k];
-      freed.nummer = kFreeKey;
-      WriteRecord(kBookingFile, noted.firstBooking + k, freed);
-    }
-  }
+  for (int32_t i = 0; i < note->orders; ++i) transferred.push_back(SettleOrder(note->noted[i]));
   // Freed bookings reach the disk before a mark is taken back, and a mark set after all bookings
   // before the note goes.
   SyncFiles();
@@ -320,7 +337,7 @@ bool FinishInterruptedTransfer() {
 }
 
 std::optional<std::string> UnreachableInterruptedTransfer() {
-  const std::optional<std::string> text = OwnRunNote(RunKind::kTransfer);
+  const std::optional<std::string> text = OwnRunNote(RunKind::kTransfer, IsTransferNote);
   std::string directory;
   const auto note = text ? ReadNote(*text, directory) : nullptr;
   if (!note || CanReachOrders(*note, directory)) return std::nullopt;

@@ -25,11 +25,15 @@ struct TransferSelection {
 // booking file and the product's files must be open, and its rates in the settings.
 RecordNumberList TransferOrders(SisterProduct product, const TransferSelection& selection);
 
+// Whether a note's body is one of a transfer.
+bool IsTransferNote(std::string_view body);
+
 // A run that was killed may have left an order marked without its bookings, or booked without its
 // mark: this takes the mark back and frees what of its bookings stands, or sets the mark when all
 // of them stand, before the books can change and before any other run starts. It needs no sister
 // product's file open, and leaves the booking file as it found it. False while a note of the
-// client's own waits, for its orders cannot be reached; it throws when it cannot.
+// client's own waits, for its orders cannot be reached, which the user is told once; it throws
+// when it cannot.
 bool FinishInterruptedTransfer();
 
 // The directory of the orders that a run cut short was booking, while it cannot be reached and so

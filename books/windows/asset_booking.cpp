@@ -37,6 +37,8 @@ void MarkStoredAsset(int32_t n, const AssetPosting& posting) {
   SyncFiles();
 }
 
+bool IsAssetNote(std::string_view body) { return body.size() == sizeof(AssetPostingNote); }
+
 bool IsStored(const AssetPostingNote& note) {
   OpenBookingFile();
   BookingRecord booking;
@@ -75,7 +77,7 @@ bool PostForAsset(int32_t n, AssetPosting posting) {
   if (!FitsMode(posting.moneyAccount, AccountChoiceMode::kMoneyAccounts)) {
     posting.moneyAccount = kNoRecord;
   }
-  if (!MayBeginRun(RunKind::kAssetPosting)) return false;
+  if (!MayBeginRun(RunKind::kAssetPosting, IsAssetNote)) return false;
   if (!Succeeds([&] { WriteNote(n, posting); })) {
     Tell(Message::kNotSaved);
     return false;
@@ -113,13 +115,9 @@ void AssetBooking(int32_t n) {
 }
 
 void FinishAssetPosting() {
-  const std::optional<std::string> bytes = OwnRunNote(RunKind::kAssetPosting);
+  const std::optional<std::string> bytes = OwnRunNote(RunKind::kAssetPosting, IsAssetNote);
   if (!bytes) return;
   AssetPostingNote note;
-  if (bytes->size() != sizeof note) {
-    // Whole and checked, it can only be of another version of the program.
-    return TellOfUnusableNote(RunKind::kAssetPosting, {NoteState::kDamaged, {}, *bytes});
-  }
   bytes->copy(reinterpret_cast<char*>(&note), sizeof note);
   if (IsStored(note)) MarkNoted(note);
   EndRun(RunKind::kAssetPosting);

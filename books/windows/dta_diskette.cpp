@@ -5,6 +5,7 @@
 #include "books/rules/dtaus.h"
 #include "books/windows/dta_lists.h"
 #include "books/windows/dtaus_run.h"
+#include "frame/base/directories.h"
 #include "frame/base/strings.h"
 #include "frame/store/run_record.h"
 #include "frame/ui/dialog.h"
@@ -90,15 +91,26 @@ std::optional<std::string> AskForDrive(const std::string& lead) {
 
 constexpr const char* kWriting = "Ich erstelle die Datenträgeraustasch Diskette!| |"_ansi;
 
-// The client's copy stays whatever becomes of the diskette.
-void CopyToDiskette(std::string_view name, std::string_view diskette) {
-  if (CopyFile(DataFilePath(name), diskette) < 1) Tell(Message::kNotSaved);
+// The client's copy stays whatever becomes of the diskette, and the user is told where it is.
+bool CopyToDiskette(std::string_view name, std::string_view diskette) {
+  if (CopyFile(DataFilePath(name), diskette) > 0) return true;
+  Tell(Message::kNotSaved);
+  const bool kept = FileExists(DataFilePath(name));
+  Alert(AlertIcon::kExclamation,
+        "Die Datei " + std::string(name) + " ist nicht auf der Diskette.|" +
+            (kept ? "Sie steht im Verzeichnis| |" : "Ich finde sie nicht mehr im Verzeichnis| |") +
+            ReadablePath(gClientDir) + "| |Ich biete sie Ihnen wieder an.",
+        1, "&OK");
+  return false;
 }
 
+// Answers whether a copy on a diskette is whole; the run ends only then.
 bool WriteDisketteAgain(std::string_view name, const std::string& lead) {
   const std::optional<std::string> diskette = AskForDrive(lead);
-  if (diskette) CopyToDiskette(name, *diskette);
-  return diskette.has_value();
+  if (!diskette || !CopyToDiskette(name, *diskette)) return false;
+  const std::optional<DtausRun> run = UnendedDtausRun();
+  if (run && run->copy == name) EndDtausRun();
+  return true;
 }
 
 // The first name of the day that no earlier file has.
@@ -124,14 +136,19 @@ void SetWriterState(std::string_view name, const DtausTotals& totals) {
 
 enum class Settled { kDone, kWaits, kFailed };
 
+Settled Ended() {
+  EndDtausRun();
+  return Settled::kDone;
+}
+
 // A run cut short while it marked is undone. One whose orders were all marked is never undone:
 // when the user may be asked, its file is offered for the diskette until the user writes it or
 // plainly declines. A run that is not done would be hidden by a new one.
 Settled SettleUnendedRun(bool mayAsk) {
   std::optional<DtausRun> run = UnendedDtausRun();
   if (!run) {
-    return ReadRunNote(RunKind::kDiskette).state == NoteState::kOwn ? Settled::kWaits
-                                                                    : Settled::kDone;
+    return ReadRunNote(RunKind::kDiskette, IsDtausNote).state == NoteState::kOwn ? Settled::kWaits
+                                                                                 : Settled::kDone;
   }
   const std::string unfinished =
       "Die DTA-Diskette " + run->copy + " wurde zuletzt nicht fertig.| |";
@@ -146,26 +163,26 @@ Settled SettleUnendedRun(bool mayAsk) {
     return Settled::kDone;
   }
   if (!mayAsk) return Settled::kWaits;
-  const bool written =
-      WriteDisketteAgain(run->copy, unfinished +
-                                        "Die Datei ist vollständig beim Mandanten, und ihre|"_ansi
-                                        "Aufträge sind als ausgeführt markiert.| |"_ansi);
-  const bool later = !written && Alert(AlertIcon::kQuestion,
-                                       "Die Datei " + run->copy +
-                                           " ist vielleicht noch nicht auf der Diskette.| |"
-                                           "Soll ich sie Ihnen später noch einmal anbieten?"_ansi,
-                                       1, " &Ja | &Nein ") == 1;
-  if (later) return Settled::kWaits;
-  EndDtausRun();
-  return Settled::kDone;
+  const std::optional<std::string> diskette =
+      AskForDrive(unfinished +
+                  "Die Datei ist vollständig beim Mandanten, und ihre|"_ansi
+                  "Aufträge sind als ausgeführt markiert.| |"_ansi);
+  // A copy that failed has said so, and the file stays offered.
+  if (diskette) return CopyToDiskette(run->copy, *diskette) ? Ended() : Settled::kWaits;
+  const bool later = Alert(AlertIcon::kQuestion,
+                           "Die Datei " + run->copy +
+                               " ist vielleicht noch nicht auf der Diskette.| |"
+                               "Soll ich sie Ihnen später noch einmal anbieten?"_ansi,
+                           1, " &Ja | &Nein ") == 1;
+  return later ? Settled::kWaits : Ended();
 }
 
 // Answers the name of the file written. The file is whole before the first order is marked, and the
 // run is undone when an order cannot be marked. A failed copy to the diskette leaves the orders
-// marked, since the client's copy holds everything. The sums stay those of the last file written,
-// for its voucher.
+// marked, since the client's copy holds everything, and the run waits for a copy that is whole.
+// The sums stay those of the last file written, for its voucher.
 std::optional<std::string> DtausWriter(DtausKind kind, std::span<const int32_t> selected) {
-  if (SettleUnendedRun(true) != Settled::kDone || !MayBeginRun(RunKind::kDiskette)) {
+  if (SettleUnendedRun(true) != Settled::kDone || !MayBeginRun(RunKind::kDiskette, IsDtausNote)) {
     return std::nullopt;
   }
   const Date today = Today();
@@ -176,7 +193,10 @@ std::optional<std::string> DtausWriter(DtausKind kind, std::span<const int32_t> 
   const std::optional<std::string> diskette = AskForDrive(kWriting);
   if (!diskette) return std::nullopt;
   const DtausFile file = MakeDtausFile(kind, batch->orders, today);
-  DtausRun run{*name, DtausStep::kMarking, batch->numbers};
+  DtausRun run{*name, DtausStep::kMarking, {}};
+  for (size_t i = 0; i < batch->numbers.size(); ++i) {
+    run.orders.push_back({batch->numbers[i], batch->orders[i].flags});
+  }
   NoteDtausRun(run);
   try {
     ReplaceFile(DataFilePath(*name), file.bytes);
@@ -184,14 +204,13 @@ std::optional<std::string> DtausWriter(DtausKind kind, std::span<const int32_t> 
     UndoDtausRun(run);
     throw;
   }
-  if (!MarkAll(run.orders, true)) {
+  if (!MarkAll(run)) {
     UndoDtausRun(run);
     return std::nullopt;
   }
   NoteMarksOnTheDisk(run);
   SetWriterState(*name, file.totals);
-  CopyToDiskette(*name, *diskette);
-  EndDtausRun();
+  if (CopyToDiskette(*name, *diskette)) EndDtausRun();
   if (const std::string first = DatedDtausCopy(kind, today); *name != first) {
     Alert(AlertIcon::kInformation,
           "Die DTA-Datei " + first +

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <ranges>
-#include <set>
 
 #include "books/records/dta_records.h"
 #include "books/rules/dtaus.h"
@@ -16,7 +15,9 @@
 namespace kob {
 namespace {
 
-// The dated copy's name, the step, then the orders, one a line.
+// The dated copy's name, the step, then the orders, one a line: the record number, a blank and the
+// flags it held before the run. A line of the number alone, as earlier versions wrote it, is of an
+// order that was open, for the writer has only ever taken open ones.
 constexpr const char* kMarking = "MARKIEREN";
 constexpr const char* kDiskette = "DISKETTE";
 
@@ -37,11 +38,21 @@ std::vector<std::string_view> Lines(std::string_view text) {
   return lines;
 }
 
-std::optional<int32_t> RecordNumber(std::string_view line) {
-  int32_t n = -1;
-  const auto [end, failure] = std::from_chars(line.data(), line.data() + line.size(), n);
-  if (failure != std::errc() || end != line.data() + line.size() || n < 0) return std::nullopt;
-  return n;
+template <class Number>
+std::optional<Number> Whole(std::string_view text) {
+  Number value{};
+  const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (failure != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<NotedDtaOrder> NotedOrder(std::string_view line) {
+  const size_t blank = std::min(line.find(' '), line.size());
+  const auto n = Whole<int32_t>(line.substr(0, blank));
+  const auto flags = blank == line.size() ? std::optional<uint16_t>(0)
+                                          : Whole<uint16_t>(line.substr(blank + 1));
+  if (!n || *n < 0 || !flags) return std::nullopt;
+  return NotedDtaOrder{*n, *flags};
 }
 
 std::optional<DtausRun> ParsedRun(std::string_view text) {
@@ -52,34 +63,23 @@ std::optional<DtausRun> ParsedRun(std::string_view text) {
                lines[1] == kDiskette ? DtausStep::kDiskette : DtausStep::kMarking,
                {}};
   for (const std::string_view line : lines | std::views::drop(2)) {
-    const std::optional<int32_t> n = RecordNumber(line);
-    if (!n) return std::nullopt;
-    run.orders.push_back(*n);
+    const std::optional<NotedDtaOrder> order = NotedOrder(line);
+    if (!order) return std::nullopt;
+    run.orders.push_back(*order);
   }
   return run;
 }
 
-// The C records of every whole file of the day but the run's own, as the client keeps them.
-std::set<std::string> RecordsOfOtherFiles(std::string_view own) {
-  std::set<std::string> records;
-  for (const DirectoryEntry& entry : ListDirectory(gClientDir)) {
-    const std::string name = UpperCase(entry.name);
-    if (entry.kind != EntryKind::kFile || !IsDatedDtausCopy(name) || name == UpperCase(own)) {
-      continue;
-    }
-    std::optional<std::string> bytes;
-    if (!Succeeds([&] { bytes = ReadWholeFile(DataFilePath(entry.name)); })) continue;
-    if (const auto cs = DtausCRecords(*bytes)) records.insert(cs->begin(), cs->end());
-  }
-  return records;
-}
-
 }  // namespace
+
+bool IsDtausNote(std::string_view body) { return ParsedRun(body).has_value(); }
 
 void NoteDtausRun(const DtausRun& run) {
   std::string text =
       run.copy + kLineEnd + (run.step == DtausStep::kDiskette ? kDiskette : kMarking) + kLineEnd;
-  for (const int32_t n : run.orders) text += std::to_string(n) + kLineEnd;
+  for (const auto [n, flags] : run.orders) {
+    text += std::to_string(n) + ' ' + std::to_string(flags) + kLineEnd;
+  }
   NoteRun(RunKind::kDiskette, text);
 }
 
@@ -90,37 +90,30 @@ void NoteMarksOnTheDisk(DtausRun& run) {
 }
 
 std::optional<DtausRun> UnendedDtausRun() {
-  const std::optional<std::string> text = OwnRunNote(RunKind::kDiskette);
-  if (!text) return std::nullopt;
-  std::optional<DtausRun> run = ParsedRun(*text);
-  // Whole and checked, it can only be of another version of the program.
-  if (!run) TellOfUnusableNote(RunKind::kDiskette, {NoteState::kDamaged, {}, *text});
-  return run;
+  const std::optional<std::string> text = OwnRunNote(RunKind::kDiskette, IsDtausNote);
+  return text ? ParsedRun(*text) : std::nullopt;
 }
 
 void EndDtausRun() { EndRun(RunKind::kDiskette); }
 
-bool MarkAll(std::span<const int32_t> orders, bool executed) {
-  return std::ranges::all_of(orders, [executed](int32_t n) { return SetExecuted(n, executed); });
+bool MarkAll(const DtausRun& run) {
+  return std::ranges::all_of(run.orders,
+                             [](const NotedDtaOrder& order) { return SetExecuted(order.n, true); });
 }
 
 bool UndoDtausRun(const DtausRun& run) {
-  const std::set<std::string> elsewhere = RecordsOfOtherFiles(run.copy);
-  std::vector<int32_t> reopened;
-  for (const int32_t n : run.orders) {
-    if (!ReadDtaBookingRecord(n)) continue;
-    if (!gDtaBookingRec.flags.Has(kDtaExecuted)) continue;
-    if (!elsewhere.contains(DtausCRecordOf(gDtaBookingRec))) reopened.push_back(n);
-  }
-  if (!MarkAll(reopened, false)) return false;
+  const auto putBack = [](const NotedDtaOrder& order) {
+    return SetExecuted(order.n, (order.flags & kDtaExecuted) != 0);
+  };
+  if (!std::ranges::all_of(run.orders, putBack)) return false;
   DeleteFile(DataFilePath(run.copy));
   EndDtausRun();
   return true;
 }
 
 bool IsWhole(const DtausRun& run) {
-  const auto executed = [](int32_t n) {
-    return ReadDtaBookingRecord(n) && gDtaBookingRec.flags.Has(kDtaExecuted);
+  const auto executed = [](const NotedDtaOrder& order) {
+    return ReadDtaBookingRecord(order.n) && gDtaBookingRec.flags.Has(kDtaExecuted);
   };
   return FileExists(DataFilePath(run.copy)) && std::ranges::all_of(run.orders, executed);
 }

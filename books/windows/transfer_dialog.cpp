@@ -253,12 +253,16 @@ bool MayLeaveAnUnfinishedTransfer() {
 void SisterOrderImport(SisterProduct product) {
   const Window dialog = OpenTransferDialog(product);
   const auto selection = AskTransferSelection(product);
-  if (!selection || !MayLeaveAnUnfinishedTransfer() || !MayBeginRun(RunKind::kTransfer)) return;
+  if (!selection || !MayLeaveAnUnfinishedTransfer() ||
+      !MayBeginRun(RunKind::kTransfer, IsTransferNote)) {
+    return;
+  }
   bool settled = false;
-  if (!Succeeds(WriteConfig) || !Succeeds([&] { settled = FinishInterruptedTransfer(); }) ||
-      !settled) {
+  if (!Succeeds(WriteConfig) || !Succeeds([&] { settled = FinishInterruptedTransfer(); })) {
     return Tell(Message::kNotSaved);
   }
+  // Its directory went out of reach just now, which the user has been told.
+  if (!settled) return;
   // The sister product's rates hold for the list too, which can print the orders' sums.
   const Restore ownRates(gVatRates);
   const Restore ownPriceMode(gSettingsBytes[kVatMode]);

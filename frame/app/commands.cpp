@@ -75,6 +75,8 @@ void SettleRuns(bool mayAsk) {
 }
 
 void RunCommand(MenuIndex command) {
+  // A message of this command names an error of its own, never one left from an earlier command.
+  NoteError(ErrorNumber::kNone);
   gDefaultAccount = gDefaultMoneyAccount = kNoRecord;
   gOrderKind = OrderKind::kOrders;
   AdoptStoredCounters();

@@ -54,7 +54,9 @@ int32_t FirstFreeRecord(RecordFile file) {
 }
 
 int64_t CopyFile(std::string_view source, std::string_view destination) {
-  return FileExists(source) ? CopyExpanded(source, destination) : 0;
+  if (FileExists(source)) return CopyExpanded(source, destination);
+  NoteError(ErrorNumber::kFileNotFound);
+  return 0;
 }
 
 }  // namespace kob

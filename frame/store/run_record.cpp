@@ -17,7 +17,6 @@
 namespace kob {
 namespace {
 
-constexpr Channel kRunChannel{31};
 constexpr std::string_view kEndWord = "ENDE ";
 constexpr int kLengthDigits = 10, kSumDigits = 8;
 // Blank, length, blank, checksum, CR LF.
@@ -81,6 +80,11 @@ bool NoteStands(const std::string& path) {
 
 std::set<std::string> gToldOf;
 
+// Once a program run for each note as it stands.
+bool FirstToldOf(RunKind kind, std::string_view bytes) {
+  return gToldOf.insert(NotePath(kind) + '\0' + std::string(bytes)).second;
+}
+
 std::string Described(RunKind kind, NoteState state) {
   const RunKindInfo& info = InfoOf(kind);
   const std::string which = "Die Notiz " + std::string(info.noteName) + " über "_ansi + info.run +
@@ -103,7 +107,7 @@ std::string AsideName(RunKind kind) {
 
 }  // namespace
 
-RunNote ReadRunNote(RunKind kind) {
+RunNote ReadRunNote(RunKind kind, NoteForm form) {
   const std::string path = NotePath(kind);
   if (!NoteStands(path)) return {};
   std::optional<std::string> bytes;
@@ -112,12 +116,20 @@ RunNote ReadRunNote(RunKind kind) {
   if (!bytes) return {NoteState::kDamaged, {}, "\xff"};
   RunNote note = Parse(*bytes);
   note.bytes = std::move(*bytes);
+  if (note.state == NoteState::kOwn && form && !form(note.body)) {
+    note.state = NoteState::kDamaged;
+    note.body.clear();
+  }
   return note;
 }
 
-std::optional<std::string> OwnRunNote(RunKind kind) {
+std::optional<std::string> OwnRunNote(RunKind kind, NoteForm form) {
   RunNote note = ReadRunNote(kind);
   if (note.state != NoteState::kOwn) return std::nullopt;
+  if (form && !form(note.body)) {
+    TellOfUnusableNote(kind, {NoteState::kDamaged, {}, std::move(note.bytes)});
+    return std::nullopt;
+  }
   return std::move(note.body);
 }
 
@@ -129,14 +141,7 @@ void NoteRun(RunKind kind, std::string_view body) {
   ReplaceFile(NotePath(kind), RunNoteBytes(body));
 }
 
-void NoteRunStep(RunKind kind, std::string_view body) {
-  const std::string path = NotePath(kind);
-  // The first is put there whole, so that no note is ever found empty.
-  if (!FileExists(path)) return NoteRun(kind, body);
-  OpenFile(kRunChannel, path, OpenMode::kOwn);
-  WriteAt(kRunChannel, 0, RunNoteBytes(body));
-  CloseFile(kRunChannel);  // which syncs
-}
+void NoteRunStep(RunKind kind, std::string_view body) { NoteRun(kind, body); }
 
 void EndRun(RunKind kind) {
   SyncFiles();
@@ -146,7 +151,7 @@ void EndRun(RunKind kind) {
 }
 
 void TellOfUnusableNote(RunKind kind, const RunNote& note) {
-  if (!gToldOf.insert(NotePath(kind) + '\0' + note.bytes).second) return;
+  if (!FirstToldOf(kind, note.bytes)) return;
   Alert(AlertIcon::kExclamation,
         Described(kind, note.state) +
             "Ich lasse sie stehen und ändere ihretwegen nichts.|"_ansi
@@ -155,8 +160,18 @@ void TellOfUnusableNote(RunKind kind, const RunNote& note) {
         1, "&OK");
 }
 
-bool MayBeginRun(RunKind kind) {
+void TellOfWaitingNote(RunKind kind, std::string_view why) {
   const RunNote note = ReadRunNote(kind);
+  if (note.state != NoteState::kOwn || !FirstToldOf(kind, note.bytes)) return;
+  const RunKindInfo& info = InfoOf(kind);
+  Alert(AlertIcon::kInformation,
+        "Die Notiz " + std::string(info.noteName) + " über "_ansi + info.run +
+            ",|die zuletzt nicht fertig wurde, wartet.| |" + std::string(why),
+        1, "&OK");
+}
+
+bool MayBeginRun(RunKind kind, NoteForm form) {
+  const RunNote note = ReadRunNote(kind, form);
   if (note.state != NoteState::kDamaged && note.state != NoteState::kForeign) return true;
   const std::string aside = AsideName(kind);
   const bool begin =

@@ -44,16 +44,23 @@ constexpr const RunKindInfo& InfoOf(RunKind kind) { return kRunKinds[static_cast
 
 enum class NoteState { kNone, kOwn, kDamaged, kForeign };
 
+// Whether the body of a whole note of the client's own is of the form that this program writes for
+// its kind. One that is not can only be of another version of the program, and is of no more use
+// than a damaged one.
+using NoteForm = bool (*)(std::string_view body);
+
 struct RunNote {
   NoteState state = NoteState::kNone;
   std::string body;   // of a note of the client's own only
   std::string bytes;  // all that the file holds
 };
 
-RunNote ReadRunNote(RunKind kind);
+// Given the kind's form, a note of the client's own that is not of it counts as damaged.
+RunNote ReadRunNote(RunKind kind, NoteForm form = nullptr);
 
-// What the run noted, when the note is there whole and of the current client.
-std::optional<std::string> OwnRunNote(RunKind kind);
+// What the run noted, when the note is there whole, of the current client and of the form given.
+// A note of the client's own in another form is told of.
+std::optional<std::string> OwnRunNote(RunKind kind, NoteForm form = nullptr);
 
 // The whole note as it stands in the file.
 std::string RunNoteBytes(std::string_view body);
@@ -63,9 +70,8 @@ std::string RunNoteBytes(std::string_view body);
 // then the run has not begun.
 void NoteRun(RunKind kind, std::string_view body);
 
-// For a run of many steps that notes each of them: overwrites the note in place and syncs it, which
-// spares a new file and a rename a step. A note torn by a power cut fails its checksum; the notes
-// of one run must all be of one length. Throws when it cannot.
+// For a run of many steps that notes each of them. Each note replaces the one before whole, as
+// NoteRun does: a note written into in place would be torn by a kill between two of its pages.
 void NoteRunStep(RunKind kind, std::string_view body);
 
 // Puts the run's record writes on the disk, then removes the note, and makes the removal itself
@@ -75,9 +81,13 @@ void EndRun(RunKind kind);
 // Tells the user of a note that cannot be used, once a program run for each note as it stands.
 void TellOfUnusableNote(RunKind kind, const RunNote& note);
 
+// Tells the user, once a program run for each note as it stands, that the note of the client's own
+// waits, and why: what it is about cannot be settled yet.
+void TellOfWaitingNote(RunKind kind, std::string_view why);
+
 // Before a run of the kind begins: true when no note that cannot be used stands in its way, or when
 // the user says to begin all the same; the note is then kept under a name of its own. Throws when
 // it cannot be moved aside.
-bool MayBeginRun(RunKind kind);
+bool MayBeginRun(RunKind kind, NoteForm form = nullptr);
 
 }  // namespace kob

@@ -77,6 +77,8 @@ void NoteError(const std::exception& error) {
   }
 }
 
+void NoteError(ErrorNumber number) { gLastError = number; }
+
 void ThrowSystemError(int systemError) { throw RunTimeError(FromSystemError(systemError)); }
 
 }  // namespace kob

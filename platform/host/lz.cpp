@@ -73,7 +73,11 @@ std::optional<std::string> ExpandLz(std::string_view packed) {
 }
 
 int64_t CopyExpanded(std::string_view source, std::string_view target) {
-  if (IsSamePlace(source, target)) return kCopyBadTarget;
+  // A code answered without an exception still names its own cause.
+  if (IsSamePlace(source, target)) {
+    NoteError(ErrorNumber::kIllegalCall);
+    return kCopyBadTarget;
+  }
   int64_t failure = kCopyBadSource;
   try {
     if (ReadWholeFile(source, kSignature.size()) != kSignature) {
@@ -82,7 +86,10 @@ int64_t CopyExpanded(std::string_view source, std::string_view target) {
       return CopyPlain(file, target);
     }
     const auto plain = ExpandLz(ReadWholeFile(source));
-    if (!plain) return kCopyDamaged;
+    if (!plain) {
+      NoteError(ErrorNumber::kDeviceError);
+      return kCopyDamaged;
+    }
     failure = kCopyBadTarget;
     ReplaceFile(target, *plain, AtLink::kReplace);
     return static_cast<int64_t>(plain->size());

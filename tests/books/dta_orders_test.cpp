@@ -475,17 +475,48 @@ TEST_F(DtaDiskette, ANoteThatCannotBeUsedChangesNothingAndNoRunBeginsOverItUnask
   }
 }
 
-// The note says only which run it was and how far it got; what is undone follows from the files.
-TEST_F(DtaDiskette, UndoingARunOpensNoOrderOfAnotherFileAndDeletesOnlyItsOwn) {
-  const TwoRuns runs = PutTwoRuns();
-  PutHostBytes(run, RunNoteBytes(Noted("MARKIEREN", {3, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19})));
-  Play(FinishInterruptedRuns, {Answer("UE150396.DTB wurde zuletzt nicht fertig", "OK")});
-  std::vector<int> flags(20, 0);
-  std::fill_n(flags.begin(), 10, kDtaExecuted);
-  EXPECT_EQ(Flags(), flags);
-  EXPECT_EQ(HostBytes(copy), runs.sent);
-  EXPECT_FALSE(fs::exists(second));
-  EXPECT_FALSE(fs::exists(run));
+// A recurring order goes to the bank in the same C record every month. Undone, a run puts back what
+// it noted of each order, so this month's rent is open again whatever last month's file holds:
+// after a kill while marking, and when a mark cannot be stored.
+TEST_F(DtaDiskette, AnUndoneRunOpensARecurringOrderThatAnEarlierFileHoldsToo) {
+  DtaBookingRecord february = Order(0, 650, "Vermieter");
+  february.flags = kDtaExecuted;
+  DtaBookingRecord march = february;
+  march.nummer = 1;
+  march.flags = 0;
+  const DtaBookingRecord power = Order(2, 7, "Strom");
+  const fs::path sent = clientDir / "UE150296.DTA";
+  const std::string thisMonth = ExpectedFile(DtausKind::kTransfers, {march, power});
+  ASSERT_EQ(thisMonth.substr(128, 256),
+            ExpectedFile(DtausKind::kTransfers, {february}).substr(128, 256));
+
+  for (const bool killed : {true, false}) {
+    SCOPED_TRACE(killed ? "killed while marking" : "a mark not stored");
+    PutHostBytes(sent, ExpectedFile(DtausKind::kTransfers, {february}));
+    fs::remove(copy);
+    if (killed) {
+      DtaBookingRecord marked = march;
+      marked.flags = kDtaExecuted;
+      PutOrders({february, marked, power});
+      PutHostBytes(copy, thisMonth);
+      PutHostBytes(run, RunNoteBytes("UE150396.DTA\r\nMARKIEREN\r\n1 0\r\n2 0\r\n"));
+      Play(FinishInterruptedRuns, {Answer("sind wieder", "OK")});
+    } else {
+      PutOrders({february, march, power});
+      // The writes before it note the run, write the file and mark the rent.
+      Run(MenuIndex::kTransferDiskette, {[] { FailNthWrite(4); }, Click(kWrite), Drive("A"),
+                                         Answer("nicht speichern", "Abbruch")});
+      FailNthWrite(0);
+    }
+    EXPECT_EQ(Flags(), std::vector<int>({kDtaExecuted, 0, 0}));
+    EXPECT_FALSE(fs::exists(run));
+    EXPECT_FALSE(fs::exists(copy));
+
+    Run(MenuIndex::kTransferDiskette, {Click(kWrite), Drive("A")});
+    EXPECT_EQ(HostBytes(diskette), thisMonth);
+    EXPECT_EQ(Flags(), std::vector<int>({kDtaExecuted, kDtaExecuted, kDtaExecuted}));
+    EXPECT_EQ(HostBytes(sent), ExpectedFile(DtausKind::kTransfers, {february}));
+  }
 }
 
 TEST_F(DtaDiskette, AnUndoThatFailsIsToldAndTheCommandDoesNotGoOn) {
@@ -605,15 +636,50 @@ TEST_F(DtaDiskette, ARunThatCouldNotBeUndoneIsUndoneBeforeTheNext) {
   EXPECT_FALSE(fs::exists(clientDir / "UE150396.DTB"));
 }
 
-TEST_F(DtaDiskette, AFailedCopyToTheDisketteLeavesTheOrdersMarkedAndTheCopyKept) {
+// The file stays offered until a copy on a diskette is whole, and a failed copy says where it is.
+TEST_F(DtaDiskette, AFailedCopyToTheDisketteLeavesTheOrdersMarkedAndTheFileOffered) {
   setenv("KOB_DRIVE_B", (home / "unplugged").c_str(), 1);
   const std::vector orders{Order(0, 5, "Gut", true)};
   PutOrders(orders);
-  Run(MenuIndex::kDebitDiskette, {Click(kWrite), Drive("B"), Answer("nicht speichern", "Abbruch"),
-                                  Click(kVoucher), PrintToPdf(pdf)});
-  EXPECT_EQ(HostBytes(clientDir / "LA150396.DTA"), ExpectedFile(DtausKind::kDebits, orders));
+  const std::string file = ExpectedFile(DtausKind::kDebits, orders);
+  const Step notThere = Answer("LA150396.DTA ist nicht auf der Diskette.\nSie steht im Verzeichnis", "OK");
+  Run(MenuIndex::kDebitDiskette,
+      {Click(kWrite), Drive("B"), Answer("nicht speichern", "Abbruch"), notThere, Click(kVoucher),
+       PrintToPdf(pdf), [&] { EXPECT_TRUE(fs::exists(run)); }, Click(kWrite), Drive("B"),
+       Answer("nicht speichern", "Abbruch"), notThere});
+  EXPECT_EQ(HostBytes(clientDir / "LA150396.DTA"), file);
   EXPECT_THAT(Described(), ElementsAre("0 3 Gut 1000/20050550 5; 1234567/37050198"));
   EXPECT_THAT(PdfText(pdf), testing::HasSubstr("LA150396.DTA"));
+
+  // Offered at the next start, and written with the drive plugged in.
+  fs::create_directories(home / "unplugged");
+  Play(FinishInterruptedRuns, {Answer("vollständig beim Mandanten"_ansi, "Laufwerk B:")});
+  EXPECT_EQ(HostBytes(home / "unplugged" / "DTAUS0.TXT"), file);
+  EXPECT_FALSE(fs::exists(run));
+}
+
+// A run killed before its diskette whose file has gone since: the copy fails on a cause of its own,
+// the message names that one, and the offer stays until the file is back and written.
+TEST_F(DtaDiskette, AnOfferedFileThatHasGoneStaysOfferedAndTheMessageNamesItsOwnError) {
+  std::vector orders{Order(0, 5, "Eins"), Order(1, 6, "Zwei")};
+  const std::string file = ExpectedFile(DtausKind::kTransfers, orders);
+  for (DtaBookingRecord& order : orders) order.flags = kDtaExecuted;
+  PutOrders(orders);
+  PutHostBytes(run, RunNoteBytes(Noted("DISKETTE", {0, 1}, "UE150396.DTA")));
+  // An error of an earlier call, which is not this one's.
+  EXPECT_FALSE(Succeeds([] { throw RunTimeError(ErrorNumber::kPathNotFound); }));
+
+  const Step offered = Answer("vollständig beim Mandanten"_ansi, "Laufwerk A:");
+  Play(FinishInterruptedRuns,
+       {offered, Answer("Fehler 53: Datei nicht gefunden", "Abbruch"),
+        Answer("Ich finde sie nicht mehr im Verzeichnis", "OK")});
+  EXPECT_TRUE(fs::exists(run));
+  EXPECT_FALSE(fs::exists(diskette));
+
+  PutHostBytes(copy, file);
+  Play(FinishInterruptedRuns, {offered});
+  EXPECT_EQ(HostBytes(diskette), file);
+  EXPECT_FALSE(fs::exists(run));
 }
 
 }  // namespace

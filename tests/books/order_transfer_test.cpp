@@ -385,11 +385,78 @@ TEST_F(OrderTransfer, AnOrderBookedBeforeTheRunWasCutShortStaysBookedOnceWhenIts
                                             testing::HasSubstr("Rechnr.1")));
 }
 
+// While the note waits for a directory out of reach, the user corrects a booking that the run
+// wrote: it counts as stored, so its order keeps its mark and is not booked again.
+TEST_F(OrderTransfer, ABookingCorrectedWhileTheNoteWaitsKeepsItsOrderBookedOnce) {
+  ASSERT_NO_FATAL_FAILURE(CutShortAfterTheFirstOfTwo());
+  fs::rename(sister, home / "WEG");
+  Play(FromMenu(MenuIndex::kBookings),
+       {Answer("Ich kann das Verzeichnis der Aufträge nicht erreichen"_ansi, "OK"),
+        ExpectTitle("Buchen [1]"), Press(Key::kF2), Type("\n\n\nkorrigiert"), Alt('b'),
+        ExpectTitle("Buchen [1]"), Press(Key::kEscape)});
+  ASSERT_TRUE(fs::exists(note));
+  fs::rename(home / "WEG", sister);
+
+  Transfer({ok, closeList});
+  EXPECT_EQ(Marks(), "xx");
+  EXPECT_THAT(StoredBookings(), ElementsAre(testing::HasSubstr("Rechnr.0*korrigiert"),
+                                            testing::HasSubstr("Rechnr.1")));
+}
+
+// The bookings of a split order are synced together, so a power cut may keep the later of them and
+// lose the earlier. Each is looked at on its own: the one that stands is freed with the mark taken
+// back, and the next run books the order whole, once.
+TEST_F(OrderTransfer, AHalfStoredSplitOrderIsFreedWholeAndBookedOnceAgain) {
+  PutSettings("KOBFAKT.CFG", kPricesPlusVat);
+  const Order split = {{{kFull, 1}, {kReduced, 1}}, 2};
+  for (int n = 1; !fs::exists(note) || Marks() != "x-"; ++n) {
+    ASSERT_LT(n, 30) << "no write leaves the split order booked and the run open";
+    PutOrders({split, {{{kFull, 1}}, 1}});
+    PutBookings({});
+    fs::remove(note);
+    TransferFailingWrite(n);
+    FailNthWrite(0);
+  }
+  std::vector bookings = HostRecords<BookingRecord>(clientDir / kBookingFileName);
+  ASSERT_EQ(bookings.size(), 2);
+  const auto live = [this] {
+    std::vector<std::string> kept;
+    std::ranges::copy_if(StoredBookings(), std::back_inserter(kept),
+                         [](const std::string& booking) { return !booking.starts_with("-1 "); });
+    return kept;
+  };
+  for (const bool laterLost : {false, true}) {
+    SCOPED_TRACE(laterLost ? "the later lost" : "the earlier lost");
+    std::vector cut = bookings;
+    cut[laterLost ? 1 : 0] = BookingRecord{};
+    cut[laterLost ? 1 : 0].nummer = kFreeKey;
+    PutHostRecords(clientDir / kBookingFileName, cut);
+    const std::string noted = HostBytes(note);
+    PutOrders({split, {{{kFull, 1}}, 1}});
+    auto extras = HostRecords<OrderExtraRecord>(sister / "ORDHD2.KDT");
+    extras[0].flags.Set(kTransferredFlag);
+    PutHostRecords(sister / "ORDHD2.KDT", extras);
+
+    Play(FromMenu(MenuIndex::kBookings), {ExpectTitle("Buchen ["), Press(Key::kEscape)});
+    EXPECT_EQ(Marks(), "--");
+    EXPECT_THAT(live(), testing::IsEmpty());
+    Transfer({ok, closeList});
+    EXPECT_EQ(Marks(), "xx");
+    EXPECT_THAT(live(), ElementsAre(testing::HasSubstr("Splittung:1 Au:A Re:0"),
+                                              testing::HasSubstr("Splittung:2 Au:A Re:0"),
+                                              testing::HasSubstr("Rechnr.1")));
+    PutHostBytes(note, noted);
+  }
+}
+
 // Killed between the mark and the booking, a run leaves the order marked. While its directory
 // cannot be reached the mark stays noted, and it is taken back once it can.
 TEST_F(OrderTransfer, AMarkLeftWithoutItsBookingIsTakenBackOnceTheOrdersCanBeReached) {
   ASSERT_NO_FATAL_FAILURE(LeaveOneOrderMarkedAndNoted());
   fs::rename(sister, home / "WEG");
+  Play(FromMenu(MenuIndex::kBookings),
+       {Answer("wartet", "OK"), ExpectTitle("Buchen [0]"), Press(Key::kEscape)});
+  // Told once.
   Play(FromMenu(MenuIndex::kBookings), {ExpectTitle("Buchen [0]"), Press(Key::kEscape)});
   fs::rename(home / "WEG", sister);
   Transfer({ok, closeList});
@@ -404,6 +471,8 @@ TEST_F(OrderTransfer, AMarkThatCannotBeTakenBackIsGivenUpOnlyWhenTheUserSaysSo) 
   fs::copy(home / "WEG", home / "NEU");
   gInvoicingPath = "C:\\NEU";
   const std::string asked = "wurde nicht fertig, und ich kann es nicht erreichen";
+  Play(FromMenu(MenuIndex::kBookings),
+       {Answer("wartet", "OK"), ExpectTitle("Buchen [0]"), Press(Key::kEscape)});
   Transfer({ok, Answer(asked, "Nein")});
   EXPECT_TRUE(fs::exists(note));
   Transfer({ok, Answer(asked, "Ja")});
