@@ -28,7 +28,8 @@ std::vector<std::pair<std::string, std::string>> DamagedRunNotes(std::string_vie
           {"empty", ""},
           {"one byte longer", whole + '\0'},
           {"a byte changed", changed},
-          {"without its end line", std::string(body)}};
+          {"without its end line", std::string(body)},
+          {"whole, but of another form", RunNoteBytes("Eine Notiz anderer Form\r\n")}};
 }
 
 void ExpectPowerCutSafe(const std::vector<FileEvent>& events, const std::filesystem::path& note,

@@ -14,7 +14,8 @@ namespace kob {
 std::string ForeignRunNote(std::string_view body);
 
 // What a whole note may become: cut, empty, one byte longer, a digit changed, in an older form
-// without its end line, each with what it is.
+// without its end line, or whole and the client's own but of a form no run writes, each with what
+// it is.
 std::vector<std::pair<std::string, std::string>> DamagedRunNotes(std::string_view body);
 
 // Checks what a run wrote against the order that holds through a power cut: whatever was written
