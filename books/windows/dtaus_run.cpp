@@ -49,8 +49,8 @@ std::optional<Number> Whole(std::string_view text) {
 std::optional<NotedDtaOrder> NotedOrder(std::string_view line) {
   const size_t blank = std::min(line.find(' '), line.size());
   const auto n = Whole<int32_t>(line.substr(0, blank));
-  const auto flags = blank == line.size() ? std::optional<uint16_t>(0)
-                                          : Whole<uint16_t>(line.substr(blank + 1));
+  const auto flags =
+      blank == line.size() ? std::optional<uint16_t>(0) : Whole<uint16_t>(line.substr(blank + 1));
   if (!n || *n < 0 || !flags) return std::nullopt;
   return NotedDtaOrder{*n, *flags};
 }

@@ -642,7 +642,8 @@ TEST_F(DtaDiskette, AFailedCopyToTheDisketteLeavesTheOrdersMarkedAndTheFileOffer
   const std::vector orders{Order(0, 5, "Gut", true)};
   PutOrders(orders);
   const std::string file = ExpectedFile(DtausKind::kDebits, orders);
-  const Step notThere = Answer("LA150396.DTA ist nicht auf der Diskette.\nSie steht im Verzeichnis", "OK");
+  const Step notThere =
+      Answer("LA150396.DTA ist nicht auf der Diskette.\nSie steht im Verzeichnis", "OK");
   Run(MenuIndex::kDebitDiskette,
       {Click(kWrite), Drive("B"), Answer("nicht speichern", "Abbruch"), notThere, Click(kVoucher),
        PrintToPdf(pdf), [&] { EXPECT_TRUE(fs::exists(run)); }, Click(kWrite), Drive("B"),
@@ -670,9 +671,8 @@ TEST_F(DtaDiskette, AnOfferedFileThatHasGoneStaysOfferedAndTheMessageNamesItsOwn
   EXPECT_FALSE(Succeeds([] { throw RunTimeError(ErrorNumber::kPathNotFound); }));
 
   const Step offered = Answer("vollständig beim Mandanten"_ansi, "Laufwerk A:");
-  Play(FinishInterruptedRuns,
-       {offered, Answer("Fehler 53: Datei nicht gefunden", "Abbruch"),
-        Answer("Ich finde sie nicht mehr im Verzeichnis", "OK")});
+  Play(FinishInterruptedRuns, {offered, Answer("Fehler 53: Datei nicht gefunden", "Abbruch"),
+                               Answer("Ich finde sie nicht mehr im Verzeichnis", "OK")});
   EXPECT_TRUE(fs::exists(run));
   EXPECT_FALSE(fs::exists(diskette));
 

@@ -443,8 +443,8 @@ TEST_F(OrderTransfer, AHalfStoredSplitOrderIsFreedWholeAndBookedOnceAgain) {
     Transfer({ok, closeList});
     EXPECT_EQ(Marks(), "xx");
     EXPECT_THAT(live(), ElementsAre(testing::HasSubstr("Splittung:1 Au:A Re:0"),
-                                              testing::HasSubstr("Splittung:2 Au:A Re:0"),
-                                              testing::HasSubstr("Rechnr.1")));
+                                    testing::HasSubstr("Splittung:2 Au:A Re:0"),
+                                    testing::HasSubstr("Rechnr.1")));
     PutHostBytes(note, noted);
   }
 }

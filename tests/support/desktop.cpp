@@ -152,11 +152,25 @@ std::string Output(const std::vector<std::string>& command) {
 
 namespace {
 
+// Every window on the screen by its title, the active one first with a star: what a failed wait
+// leaves in the log, so that an alert in front can be told from a window that never came.
+std::string WindowsOnTheScreen() {
+  const std::string list = Output({"sh", "-c",
+                                   R"sh(a=$(xdotool getactivewindow 2>/dev/null)
+            [ -n "$a" ] && printf '* "%s"; ' "$(xdotool getwindowname "$a" 2>/dev/null)"
+            for w in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+              [ "$w" = "$a" ] && continue
+              n=$(xdotool getwindowname "$w" 2>/dev/null) && [ -n "$n" ] && printf '"%s"; ' "$n"
+            done)sh"});
+  return list.empty() ? "no window" : ReplaceAll(list.substr(0, list.size() - 2), "\n", " ");
+}
+
 void AwaitAsking(const std::string& what, const std::function<bool()>& holds,
                  std::chrono::microseconds pause) {
   for (const auto end = std::chrono::steady_clock::now() + kPatience; !holds();) {
     if (std::chrono::steady_clock::now() > end)
-      throw std::runtime_error("Waited in vain for " + what);
+      throw std::runtime_error("Waited in vain for " + what +
+                               "; on the screen: " + WindowsOnTheScreen());
     std::this_thread::sleep_for(pause);
   }
 }
@@ -242,10 +256,18 @@ std::string Journey::ActiveTitle() {
 }
 
 void Journey::AwaitTitle(const std::string& part) {
+  // The windows that were in front meanwhile, one that came and went too.
+  std::vector<std::string> seen;
   try {
-    Await("the window \"" + part + '"', [&] { return ActiveTitle().find(part) != part.npos; });
+    Await("the window \"" + part + '"', [&] {
+      const std::string title = ActiveTitle();
+      if (std::ranges::find(seen, title) == seen.end()) seen.push_back(title);
+      return title.find(part) != part.npos;
+    });
   } catch (const std::runtime_error& error) {
-    throw std::runtime_error(error.what() + ("; the active one is " + ActiveTitle()));
+    std::string before;
+    for (const std::string& title : seen) before += " \"" + ReplaceAll(title, "\n", "") + '"';
+    throw std::runtime_error(error.what() + ("; in front meanwhile:" + before));
   }
 }
 
