@@ -27,6 +27,8 @@ struct FileEvent {
 };
 void RecordFileOperations(bool on);
 std::vector<FileEvent> RecordedFileOperations();  // and forgets them
+// Called after each such operation has reached the files, until called off with nothing.
+void WatchFileOperations(std::function<void(const FileEvent&)> watch);
 
 // Called in place of sleeping whenever the program waits for input. What it throws comes out of the
 // call that waited.

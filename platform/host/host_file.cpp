@@ -33,6 +33,7 @@ int OpenDescriptor(const fs::path& path, int flags) {
 
 bool gRecording = false;
 std::vector<FileEvent> gRecorded;
+std::function<void(const FileEvent&)> gWatch;
 
 // Drafts are named for the host and the process that writes them, so that two programs on one
 // shared folder never write the same one.
@@ -68,7 +69,10 @@ void SyncFolder(const fs::path& folder) {
 }
 
 void NoteFileOperation(FileOperation operation, const fs::path& path) {
-  if (gRecording) gRecorded.push_back({operation, path.lexically_normal().native()});
+  if (!gRecording && !gWatch) return;
+  FileEvent event{operation, path.lexically_normal().native()};
+  if (gWatch) gWatch(event);
+  if (gRecording) gRecorded.push_back(std::move(event));
 }
 
 void RecordFileOperations(bool on) {
@@ -77,6 +81,8 @@ void RecordFileOperations(bool on) {
 }
 
 std::vector<FileEvent> RecordedFileOperations() { return std::exchange(gRecorded, {}); }
+
+void WatchFileOperations(std::function<void(const FileEvent&)> watch) { gWatch = std::move(watch); }
 
 void FailNthWrite(int n) { gWritesUntilFailure = n; }
 bool WriteFailurePending() { return gWritesUntilFailure > 0; }

@@ -25,20 +25,9 @@ class Assets : public BooksTest {
     Play(FromMenu(MenuIndex::kAssets), steps);
   }
 
-  // 1000 over four years, with 1995 and 1996 due.
   static AssetRecord Asset(int32_t number, std::string_view name = "Drucker",
                            std::string_view remark = "") {
-    BlankAssetRecord();
-    gAssetRec.nummer = number;
-    gAssetRec.bezeichnung = name;
-    gAssetRec.bemerkung = remark;
-    gAssetRec.wert = 1000;
-    gAssetRec.adatum = "15.08.1995";
-    gAssetRec.dauer = 4;
-    gAssetRec.buchkonto = kDepreciation;
-    gAssetRec.mwstkonto = kGoods;
-    gAssetRec.gegenkonto = kBank;
-    return gAssetRec;
+    return TestAsset(number, name, remark);
   }
 
   void PutAssets(const std::vector<AssetRecord>& assets) {

@@ -9,6 +9,7 @@
 #include "frame/settings/tagged_file.h"
 #include "tests/support/books.h"
 #include "tests/support/run_notes.h"
+#include "tests/support/sister_orders.h"
 
 namespace kob {
 namespace {
@@ -19,98 +20,18 @@ using testing::ElementsAre;
 constexpr ControlId kDateEdit = 105, kAccountBox = 120, kMoneyBox = 121, kDirectoryButton = 123;
 constexpr ControlId kRateBox = 125, kPaymentBox = 126;
 
-enum Customer : int32_t { kPlain, kExempt };
-// The sister product's rates are 19 and 7 percent.
-enum Article : int32_t { kFull, kReduced, kPerHundred, kDamaged, kDirectReduced = -10 };
-
-struct Line {
-  int32_t article;
-  double price, quantity = 1, discount = 0, factor = 0;
-};
-
-struct Order {
-  std::vector<Line> lines;
-  double paid, open = 0;
-  std::string number = "A", shipping = "", completed = "01.02.1996";
-  int32_t customer = kPlain;
-  uint16_t status = kOrderCompleted;
-};
-
-ArticleRecord MakeArticle(const char* vatIndex, double priceUnit) {
-  ArticleRecord article{};
-  article.umsatzsteuer = vatIndex;
-  article.priceUnit = priceUnit;
-  return article;
-}
-
 class OrderTransfer : public BooksTest {
  protected:
-  OrderTransfer() {
-    std::vector<CustomerRecord> customers(2);
-    customers[kExempt].mwst = kVatExempt;
-    PutHostRecords(sister / "CUSTM.KDT", customers);
-    PutHostRecords<ArticleRecord>(
-        sister / "GOODS.KDT",
-        {MakeArticle("0", 1), MakeArticle("1", 1), MakeArticle("0", 100), MakeArticle("77", 0)});
-    PutHostRecords<ArticleRecord>(sister / "DIRCT.KDT", {MakeArticle("1", 50)});
-    PutSettings("KOBFAKT.CFG", kPricesIncludeVat);
-    gInvoicingPath = "C:\\FAKT";
-    gTransferVatAccounts.fill(kSales);
-    gTransferVatAccounts[2] = kReducedSales;
-    gTransferMoneyAccounts.fill(kCash);
-  }
+  OrderTransfer() { PutSisterProduct(sister, kPricesIncludeVat); }
 
   void PutSettings(const char* name, int priceMode) const {
-    const std::vector<std::string> rates = {"19", "7"},
-                                   bytes = {"0", "0", "0", std::to_string(priceMode)};
-    PutHostBytes(sister / name,
-                 TaggedFileText(SectionText("MwSt", rates) + SectionText("KOB_Fakt|", bytes)));
+    PutSisterSettings(sister / name, priceMode);
   }
-
-  // The invoice numbers are the record numbers.
   void PutOrders(const std::vector<Order>& orders, const std::string& stem = "ORDHD",
                  const std::string& lineStem = "LINES") const {
-    std::vector<OrderRecord> heads;
-    std::vector<OrderExtraRecord> extras;
-    std::vector<OrderLineRecord> lines;
-    std::vector<OrderLineExtraRecord> lineExtras;
-    for (const Order& order : orders) {
-      extras.emplace_back().invoiceNumber = std::to_string(heads.size());
-      OrderRecord& head = heads.emplace_back();
-      head.customer = order.customer;
-      head.nummer = order.number;
-      head.datum = "15.11.1995";
-      head.beardatum = order.completed;
-      head.versandart = order.shipping;
-      head.offen = order.open;
-      head.beglichen = order.paid;
-      head.status = order.status;
-      head.firstLine = static_cast<double>(lines.size());
-      for (const Line& given : order.lines) {
-        OrderLineRecord& line = lines.emplace_back();
-        line.article = given.article;
-        line.quantity = given.quantity;
-        line.unitPrice = given.price;
-        line.discount = given.discount;
-        line.nextLine = static_cast<double>(lines.size());
-        lineExtras.emplace_back().factor = given.factor;
-      }
-      lines.back().nextLine = kNoRecord;
-    }
-    PutHostRecords(sister / (stem + ".KDT"), heads);
-    PutHostRecords(sister / (stem + "2.KDT"), extras);
-    PutHostRecords(sister / (lineStem + ".KDT"), lines);
-    PutHostRecords(sister / (lineStem + "2.KDT"), lineExtras);
+    PutSisterOrders(sister, orders, stem, lineStem);
   }
-
-  // One character an order: "x" when it is marked.
-  std::string Marks() const {
-    std::string marks;
-    for (const auto& extra : HostRecords<OrderExtraRecord>(sister / "ORDHD2.KDT")) {
-      marks += extra.flags.Has(kTransferredFlag) ? 'x' : '-';
-    }
-    return marks;
-  }
+  std::string Marks() const { return TransferMarks(sister); }
 
   // Takes the steps in the transfer dialog, and leaves the editor when it is back.
   static void Transfer(std::vector<Step> steps, const char* answer = "Aufträge"_ansi,

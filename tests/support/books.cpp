@@ -46,6 +46,20 @@ BookingRecord Booking(int32_t number, std::string_view date, int32_t account, do
   return booking;
 }
 
+AssetRecord TestAsset(int32_t number, std::string_view name, std::string_view remark) {
+  BlankAssetRecord();
+  gAssetRec.nummer = number;
+  gAssetRec.bezeichnung = name;
+  gAssetRec.bemerkung = remark;
+  gAssetRec.wert = 1000;
+  gAssetRec.adatum = "15.08.1995";
+  gAssetRec.dauer = 4;
+  gAssetRec.buchkonto = kDepreciation;
+  gAssetRec.mwstkonto = kGoods;
+  gAssetRec.gegenkonto = kBank;
+  return gAssetRec;
+}
+
 std::vector<std::string> Describe(const std::vector<BookingRecord>& bookings) {
   const auto amount = [](double x) { return PlainNumberText(RoundDecimals(x, kMostDecimals)); };
   std::vector<std::string> lines;

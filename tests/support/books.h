@@ -1,6 +1,7 @@
 // A started program with a client and a small chart, for the tests of everything above the frame.
 #pragma once
 
+#include "books/records/asset_record.h"
 #include "books/records/booking_record.h"
 #include "frame/store/account_record.h"
 #include "frame/ui/menus.h"
@@ -24,6 +25,11 @@ AccountRecord Account(int32_t number, std::string_view name, AccountKind kind, i
 std::vector<AccountRecord> TestChart();
 BookingRecord Booking(int32_t number, std::string_view date, int32_t account, double net,
                       double vat, std::string_view text = "Text", int32_t moneyAccount = kNoRecord);
+
+// 1000 over four years from August 1995, on the test chart's accounts: 1995 and 1996 are due. It is
+// left in gAssetRec too.
+AssetRecord TestAsset(int32_t number, std::string_view name = "Drucker",
+                      std::string_view remark = "");
 
 // One line a booking: "number date account/money account net+vat=gross text".
 std::vector<std::string> Describe(const std::vector<BookingRecord>& bookings);
