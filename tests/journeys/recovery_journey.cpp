@@ -117,6 +117,46 @@ TEST_F(Recovery, AFileWhoseOrdersWereAllMarkedIsOfferedUntilItIsWritten) {
   EXPECT_EQ(HostBytes(copy), sent);
 }
 
+// Last month's rent went to the bank in a file that is kept; this month's copy of the order was in
+// a run killed while marking. The start opens it again, and the next diskette pays it, once.
+TEST_F(Recovery, ARecurringOrderOfARunUndoneGoesWithTheNextDisketteOnce) {
+  Quit(*StartWithDefaultClient());
+  DtaBookingRecord february = Order(0, true);
+  february.party.name = "Vermieter";
+  february.verwendungszweck[0] = "Miete";
+  DtaBookingRecord march = february;
+  march.nummer = 1;
+  march.flags = kDtaExecuted;  // marked when the run was killed
+  DtaBookingRecord power = Order(2, false);
+  power.party.name = "Stadtwerke";
+  PutHostRecords(clientDir / kDtaBookingFileName, std::vector{february, march, power});
+  const std::string sent = MakeDtausFile(DtausKind::kTransfers, {{february}}, Today()).bytes;
+  PutHostBytes(clientDir / "UE150296.DTA", sent);
+  march.flags = 0;
+  const std::string due = MakeDtausFile(DtausKind::kTransfers, {{march, power}}, Today()).bytes;
+  PutHostBytes(copy, due);
+  PutHostBytes(note, OwnNote(name + "\r\nMARKIEREN\r\n1 0\r\n2 0\r\n"));
+
+  auto program = StartProgram();
+  AnswerAlert("Return");  // its orders are open again
+  AwaitMainWindow();
+  EXPECT_EQ(Flags(), std::vector<int>({kDtaExecuted, 0, 0}));
+  Keys("F8");
+  AwaitTitle("DTA-Überweisungsdisk erstellen");
+  Keys("Return");
+  AnswerAlert("alt+a");
+  AwaitTitle("DTA-Überweisungsdisk erstellen");
+  Keys("Escape");
+  AwaitMainWindow();
+  Quit(*program);
+
+  EXPECT_EQ(HostBytes(diskette), due);
+  EXPECT_EQ(HostBytes(copy), due);
+  EXPECT_EQ(HostBytes(clientDir / "UE150296.DTA"), sent);
+  EXPECT_EQ(Flags(), std::vector<int>({kDtaExecuted, kDtaExecuted, kDtaExecuted}));
+  EXPECT_FALSE(std::filesystem::exists(note));
+}
+
 // A note of each kind that cannot be used: each is told of at the start, one after the other, and
 // none changes anything.
 TEST_F(Recovery, NotesOfEveryKindThatCannotBeUsedAreToldOfAndKept) {
