@@ -142,14 +142,12 @@ Settled Ended() {
 }
 
 // A run cut short while it marked is undone. One whose orders were all marked is never undone:
-// when the user may be asked, its file is offered for the diskette until the user writes it or
-// plainly declines. A run that is not done would be hidden by a new one.
+// when the user may be asked, its file is offered for the diskette until a copy is whole or the
+// user plainly declines. A run that is not done would be hidden by a new one.
 Settled SettleUnendedRun(bool mayAsk) {
   std::optional<DtausRun> run = UnendedDtausRun();
-  if (!run) {
-    return ReadRunNote(RunKind::kDiskette, IsDtausNote).state == NoteState::kOwn ? Settled::kWaits
-                                                                                 : Settled::kDone;
-  }
+  // A note that cannot be used has been told of, and a new run asks before it begins over it.
+  if (!run) return Settled::kDone;
   const std::string unfinished =
       "Die DTA-Diskette " + run->copy + " wurde zuletzt nicht fertig.| |";
   if (run->step == DtausStep::kMarking && IsWhole(*run)) NoteMarksOnTheDisk(*run);
