@@ -502,6 +502,23 @@ TEST_F(Statements, TheKeysOfTheTaxStatements) {
   EXPECT_THAT(PdfLines(other), Contains("Überschuss -33510.02 -5312.02 -38822.04"_ansi));
 }
 
+// A left margin that would push the forms' lines past the paper gives way, so that no figure is
+// cut.
+TEST_F(Statements, AWideLeftMarginCutsNoFigure) {
+  gSettingsBytes[kLeftMargin] = 10;
+  const std::filesystem::path vatReturn = home / "Umsatzsteuer.pdf";
+  Play(FromMenu(MenuIndex::kVatReturn), {Alt('j'), Click("OK"), Type("d"), PrintToPdf(vatReturn)});
+  EXPECT_THAT(PdfLines(vatReturn), testing::IsSupersetOf({"Summe der Umsätze 1300.00 179.00"_ansi,
+                                                          "Summe der Vorsteuer 34810.02 5491.02",
+                                                          "Verbleibende Vorauszahlung -5312.02"}));
+  const std::filesystem::path statement = home / "Einnahmen.pdf";
+  Play(FromMenu(MenuIndex::kIncomeExpense),
+       {Alt('j'), Click("OK"), Click("Ausdrucken"), PrintToPdf(statement)});
+  EXPECT_THAT(PdfLines(statement),
+              testing::IsSupersetOf({"Summe der Einnahmen 1300.00 179.00 1479.00",
+                                     "Überschuss -33510.02 -5312.02 -38822.04"_ansi}));
+}
+
 // The statement forms fill every name they hold; the cash book's also lists the bookings.
 TEST_F(Statements, TheFormsLeaveNoNameUnfilled) {
   gPeriodDate = "15.05.1996";
