@@ -173,11 +173,15 @@ std::string Milliseconds(double seconds) {
   return text;
 }
 
-const char* Met(bool met) { return met ? "yes" : "NO"; }
-
-void PrintTable(const Cost& yardstick, const Measured& small, const Measured* large) {
+// Answers whether every row met its limit.
+bool PrintTable(const Cost& yardstick, const Measured& small, const Measured* large) {
   std::printf("L = %s and %.0f MiB: \"ledger bal\" over the same 100,000 bookings\n\n",
               Milliseconds(yardstick.seconds).c_str(), yardstick.peakMiB);
+  bool allMet = true;
+  const auto Met = [&](bool met) {
+    allMet &= met;
+    return met ? "yes" : "NO";
+  };
   std::printf("%-62s %10s %12s %4s", "on 100,000 bookings and 60 accounts", "at most", "measured",
               "met");
   if (large) std::printf(" %12s %7s %4s", "at 1,000,000", "growth", "met");
@@ -188,6 +192,7 @@ void PrintTable(const Cost& yardstick, const Measured& small, const Measured* la
     std::printf("%-62s %10s ", limit.what, Milliseconds(most).c_str());
     if (!small.seconds[row]) {
       std::printf("not measured: the script stopped before it\n");
+      allMet = false;
       continue;
     }
     const double taken = *small.seconds[row];
@@ -210,6 +215,7 @@ void PrintTable(const Cost& yardstick, const Measured& small, const Measured* la
   for (const Measured* m : {&small, large}) {
     if (m && !m->failure.empty()) std::printf("\nThe script has %s\n", m->failure.c_str());
   }
+  return allMet;
 }
 
 int Bench(bool withLarge) {
@@ -231,8 +237,9 @@ int Bench(bool withLarge) {
   if (withLarge) large = MeasureOn(root / "gross", kLarge);
   fs::remove_all(root);
   std::fflush(stderr);
-  PrintTable(yardstick, small, large ? &*large : nullptr);
-  return small.failure.empty() && (!large || large->failure.empty()) ? EXIT_SUCCESS : EXIT_FAILURE;
+  const bool met = PrintTable(yardstick, small, large ? &*large : nullptr);
+  const bool played = small.failure.empty() && (!large || large->failure.empty());
+  return met && played ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace

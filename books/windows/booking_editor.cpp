@@ -223,8 +223,7 @@ std::optional<TransferRequest> RunBookingWindow() {
     Tell(Message::kNoAccounts);
     return std::nullopt;
   }
-  // Later bookings widen the panel's columns once they are shown.
-  MeasureBookingList();
+  ForgetBookingListFit();
   LoadBooking();
   for (;;) {
     const InputExit exit = BookingFieldInput();

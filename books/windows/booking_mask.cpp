@@ -40,14 +40,8 @@ constexpr Control kAccountControls[] = {
     WithAccessLetter('G', DropDown(kMoneyAccountBox, Cells(1, 19.95, 16, 5))),
 };
 
-// The widths that the panel's columns need over the whole list, and over the rows shown since: a
-// booking may have been changed to a wider amount.
+// The widths that the panel's columns need over the rows shown since the window opened.
 ColumnFit gPanelFit;
-
-void MeasureWholeList(const ListColumnDefinition& columns) {
-  gPanelFit.clear();
-  MeasureColumns(columns, ListKind::kBookings, BookingListRecords(), gPanelFit);
-}
 
 void BookingListPanel() {
   const Restore booking(gBookingRec);
@@ -59,8 +53,7 @@ void BookingListPanel() {
     records.push_back(BookingOnLine(i));
   }
   const ListColumnDefinition columns = ParseLayout(gLayoutBookings);
-  if (!FitCovers(gPanelFit, columns)) MeasureWholeList(columns);
-  MeasureColumns(columns, ListKind::kBookings, records, gPanelFit);
+  MeasureColumns(columns, ListKind::kBookings, records, BookingListLength(), gPanelFit);
   DrawListView(
       {ListKind::kBookings, FittedColumns(columns, gPanelFit), kBlack, kPanelRows, top, line},
       records);
@@ -174,11 +167,7 @@ std::vector<MaskField> BookingFields() {
 
 }  // namespace
 
-void MeasureBookingList() {
-  const Restore booking(gBookingRec);
-  const Restore account(gAccountRec);
-  MeasureWholeList(ParseLayout(gLayoutBookings));
-}
+void ForgetBookingListFit() { gPanelFit.clear(); }
 
 bool AddBookingControls() {
   const int top = Cell(0, 13.5).y;

@@ -221,12 +221,17 @@ TEST_F(ListOutput, WideFiguresKeepTheirColumns) {
       "    0 01.03     1 8400 Erlöse  Büro                  0.15     1.00     1.15 "_ansi;
   const std::string wide =
       " 9999 01.03 10000 8400 Erlöse  Büro               1000.00 86956.51 87956.51 "_ansi;
+  // The window measures the rows that it shows, and widens a column once a wider value comes
+  // into view; the first rows are drawn without reading the others.
   Play(
       [&] {
         ShowRecordList(records, "L.TMP", ListKind::kBookings, ListMode::kView, "Liste", layout);
       },
-      {ExpectText("  " + heading + "\n  " + first + "\n"), Press(Key::kEnd),
-       ExpectText("\n  " + wide + "\n"), Press(Key::kEscape)});
+      {ExpectText(
+           "  Pos   Datum Numm Konto        Buchungstext       MwSt   Netto   Brutto  \n"
+           "      0 01.03    1 8400 Erlöse  Büro                 0.15    1.00    1.15 \n"_ansi),
+       Press(Key::kEnd), ExpectText("  " + heading + "\n"), ExpectText("\n  " + wide + "\n"),
+       Press(Key::kHome), ExpectText("\n  " + first + "\n"), Press(Key::kEscape)});
 
   const auto lines = Export({Click("ASC II ohne Trennung")}).first;
   ASSERT_EQ(lines.size(), 10004u);
