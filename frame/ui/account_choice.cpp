@@ -99,7 +99,7 @@ void FillVatRateList(ControlId box) {
 int32_t AccountPicker() {
   const Window dialog = OpenDialog({"Kontenliste", {70, 5, 314, 345}, 17}, kPickerControls);
   FillAccountChoiceList(kBookingAccounts, ControlKind::kListBox, kAccounts);
-  while (RunDialog("", kOk)) {
+  while (RunDialog("Buchen", kOk)) {
     const int32_t record = SelectedAccount(kBookingAccounts, kAccounts);
     if (ReadAccountRecord(record)) {
       gAccountText = std::to_string(gAccountRec.nummer);

@@ -12,7 +12,7 @@ bool RunDialog(std::string_view helpTopic, const std::function<Then(ControlId)>&
     const EventBlock event = NextEvent();
     if (event.code == EventCode::kClose || event.role == ButtonRole::kCancel) return false;
     if (event.role == ButtonRole::kHelp) {
-      HelpTopic(helpTopic);
+      if (!helpTopic.empty()) HelpTopic(helpTopic);
     } else if (event.code == EventCode::kControl && handle(event.id) == Then::kClose) {
       return true;
     }
@@ -23,7 +23,7 @@ bool RunDialog(std::string_view helpTopic, ControlId ok) {
   return RunDialog(helpTopic, [ok](ControlId id) { return id == ok ? Then::kClose : Then::kStay; });
 }
 
-void AwaitOk(const char* caption, Size button) {
+void AwaitOk(const char* caption, Size button, std::string_view helpTopic) {
   constexpr ControlId kOk = 100;
   const Size client = ClientSize();
   const Rect place{(client.width - button.width) / 2, client.height - 3 * kLineHeight, button.width,
@@ -32,7 +32,11 @@ void AwaitOk(const char* caption, Size button) {
   FocusControl(kOk);
   for (;;) {
     const EventBlock event = NextEvent();
-    if (event.code == EventCode::kControl || event.key == Key::kEnter) return;
+    if (event.role == ButtonRole::kHelp && !helpTopic.empty()) {
+      HelpTopic(helpTopic);
+    } else if (event.code == EventCode::kControl || event.key == Key::kEnter) {
+      return;
+    }
   }
 }
 

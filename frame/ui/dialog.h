@@ -10,15 +10,16 @@ namespace kob {
 
 enum class Then { kStay, kClose };
 
-// Serves the dialog on top. Its help button opens `helpTopic`, its cancel button ends the loop with
-// false, and every other control goes to `handle`, which may end it with true.
+// Serves the dialog on top. Its help button and F1 open `helpTopic`, its cancel button ends the
+// loop with false, and every other control goes to `handle`, which may end it with true.
 bool RunDialog(std::string_view helpTopic, const std::function<Then(ControlId)>& handle);
 
 // For a dialog in which nothing happens until `ok` is pressed.
 bool RunDialog(std::string_view helpTopic, ControlId ok);
 
-// Serves a window that only shows something, until its one button, Enter or Esc is pressed.
-void AwaitOk(const char* caption, Size button);
+// Serves a window that only shows something, until its one button, Enter or Esc is pressed. F1
+// opens `helpTopic`.
+void AwaitOk(const char* caption, Size button, std::string_view helpTopic = "");
 
 // Which of the `count` buttons from `first` on is checked, counted from 0; the last when none is.
 int CheckedAmong(ControlId first, int count);

@@ -236,7 +236,9 @@ TEST_F(DtaDiskette, TheOpenOrdersOfOneKindGoToTheBankAndAreMarked) {
                            Order(3, 0.20, "Drei"), free};
   PutOrders(orders);
   Run(MenuIndex::kTransferDiskette,
-      {Click(kVoucher), Answer("zuerst die DTA-Disk", "Abbruch"), Click(kShow),
+      {Press(Key::kF1),
+       [] { EXPECT_THAT(HelpText(), testing::HasSubstr("Lastschriftendiskette")); },
+       Click(kVoucher), Answer("zuerst die DTA-Disk", "Abbruch"), Click(kShow),
        ExpectTitle("DTA Buchungsliste"), ExpectText("Drei"), Press(Key::kEscape), Click(kWrite),
        Drive("A"), Click(kVoucher), PrintToPdf(pdf)});
   const std::string expected = ExpectedFile(DtausKind::kTransfers, {orders[0], orders[3]});
