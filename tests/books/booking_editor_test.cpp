@@ -45,6 +45,14 @@ TEST_F(BookingEditor, AnyOneAmountGivesTheOthersAndTheNextBookingStartsAlike) {
                   "22 07.03.1996 5/1 200+11=211 Komma"));
 }
 
+// A first booking by keys alone: Alt+G reaches the money account, the arrow keys choose it, and
+// Enter leads back to the fields.
+TEST_F(BookingEditor, AltGChoosesTheMoneyAccountByKeys) {
+  Edit({Alt('g'), Press(Key::kDown), Press(Key::kEnter), Type("\n\n8400\nRechnung\n\n\n100"),
+        Alt('b')});
+  EXPECT_THAT(StoredBookings(), ElementsAre("1 15.03.1996 2/0 100+15=115 Rechnung"));
+}
+
 // Esc closes the open menu, then leaves the bar; only then does it reach the window.
 TEST_F(BookingEditor, EscLeavesAMenuStepByStepAndTheTypedBookingStays) {
   Edit({Type("\n\n4210\nmiete\n\n\n100"), Alt('o'), Press(Key::kEscape), Press(Key::kEscape),
