@@ -144,7 +144,7 @@ std::vector<Page> LayOutPages(Layout& layout, std::string_view text, int paperHe
 void RefuseWideLines() {
   Alert(AlertIcon::kStop,
         "Eine Zeile ist zu breit für das Papier, auch in der schmalsten Schrift.|"_ansi
-        "Bitte die Spalten schmaler stellen: Ich drucke nicht."_ansi,
+        "Ich drucke nicht: Bitte die Zeile kürzen oder die Spalten schmaler stellen."_ansi,
         1, "&Abbruch");
   gAbortFlag = true;
 }
