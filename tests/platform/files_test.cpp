@@ -106,7 +106,8 @@ TEST_F(Files, AFailedOrAbandonedReplacementLeavesTheOldFile) {
   EXPECT_EQ(std::distance(fs::directory_iterator(home), {}), 1);
 }
 
-TEST_F(Files, ADraftLeftByAKilledProgramOnThisHostGoesWithTheNextReplacement) {
+// Whatever file it was a draft of: the next replacement in the folder is the first write there.
+TEST_F(Files, ADraftLeftByAKilledProgramOnThisHostGoesWithTheNextReplacementInItsFolder) {
   char host[256] = {};
   gethostname(host, sizeof host - 1);
   const pid_t dead = fork();
@@ -114,10 +115,12 @@ TEST_F(Files, ADraftLeftByAKilledProgramOnThisHostGoesWithTheNextReplacement) {
   waitpid(dead, nullptr, 0);
   const std::string ours = ".F." + std::string(host) + '.';
   const std::vector<std::string> kept = {ours + std::to_string(getppid()), ours + "99999999999",
-                                         ".F.elsewhere.1",
-                                         ".G." + std::string(host) + '.' + std::to_string(dead)};
+                                         ".F.elsewhere.1", ".G" + ours + "x1",
+                                         "G" + ours + std::to_string(dead)};
   for (const std::string& name : kept) PutHostBytes(home / name, "");
-  PutHostBytes(home / (ours + std::to_string(dead)), "");
+  for (const char* name : {".F.", ".Brief.txt.", ".TEST.TMP."}) {
+    PutHostBytes(home / (name + std::string(host) + '.' + std::to_string(dead)), "");
+  }
   ReplaceFile("C:\\F", "new");
   std::vector<std::string> left = kept;
   left.push_back("F");
