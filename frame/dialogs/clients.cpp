@@ -16,6 +16,7 @@
 #include "platform/alert.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
+#include "platform/places.h"
 #include "platform/text.h"
 
 namespace kob {
@@ -154,7 +155,8 @@ void TellForeign(const std::string& installation) {
   Alert(
       AlertIcon::kStop,
       "Die Bücher des Mandanten "_ansi + ClientAbbreviation(gClientRec) +
-          " liegen in|einer anderen Installation:| |" + ReadablePath(ClientDirectory(gClientRec)) +
+          " liegen in|einer anderen Installation:| |" +
+          ReadablePath(JudgePlace(ClientDirectory(gClientRec)).path) +
           "| |Dort schreibe und lösche ich nichts. Um mit|ihm hier zu arbeiten, sichern Sie ihn in|"_ansi
           "der Installation " +
           ReadablePath(installation) +
@@ -191,7 +193,9 @@ bool RunClientDialog(int& selectedLine) {
     FillClientList();
     edit = id == kEdit && !gClientIndex.empty();
     if (id != kChoose && !edit) return Then::kStay;
-    return ChooseClient() ? Then::kClose : Then::kStay;
+    if (ChooseClient()) return Then::kClose;
+    edit = false;
+    return Then::kStay;
   };
   while (!RunDialog("Mandanten", handle) && !ReadClientRecord(gClientNumber))
     Tell(Message::kNoClient);
