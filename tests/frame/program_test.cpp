@@ -50,6 +50,18 @@ TEST_F(Program, NeedsAClientAndTakesNoFolderThatIsThereForTheDefaultOne) {
   EXPECT_EQ(HostBytes(home / "Behalten/test.tmp"), "Notizen");
 }
 
+// Another program directory whose name reads alike would answer for this one.
+TEST_F(Program, StartsInNoProgramDirectoryWhoseNameReadsLikeAnother) {
+  for (const char8_t* name : {u8"Büro-ś", u8"Büro-ł"}) {
+    fs::rename(home / "P", home / name);
+    CopyShippedFiles(home / "P", false);
+  }
+  const auto before = FilesBelow(home);
+  Play([] { EXPECT_EQ(ProgramMain("C:\\Büro-?"_ansi), EXIT_FAILURE); },
+       {Answer("kann in diesem Verzeichnis nicht", "OK")});
+  EXPECT_EQ(FilesBelow(home), before);
+}
+
 TEST_F(Program, FindsItsBooksAfterAMove) {
   Run({Type("\n")});
   fs::rename(home / "P", home / "Q");

@@ -7,6 +7,7 @@
 #include "platform/folders.h"
 #include "platform/lz.h"
 #include "platform/paths.h"
+#include "platform/places.h"
 #include "tests/support/desktop.h"
 
 namespace kob {
@@ -126,6 +127,24 @@ TEST_F(Files, ADraftLeftByAKilledProgramOnThisHostGoesWithTheNextReplacementInIt
   left.push_back("F");
   std::ranges::sort(left);
   EXPECT_EQ(FilesBelow(home), left);
+}
+
+// The lock's file and a probe of a folder write through no link, and the probe touches no file.
+TEST_F(Files, TheLockAndTheProbeWriteThroughNoLinkAndTouchNoFile) {
+  PutHostBytes(home / "Brief.txt", "Brief");
+  PutHostBytes(home / "P/test.tmp", "Notiz");
+  fs::create_symlink(home / "Brief.txt", home / "P/CONTROLL.NET");
+  fs::create_symlink(home / "Brief.txt", home / "P/TEST.TMP");
+  ASSERT_TRUE(LockFile("C:\\P\\CONTROLL.NET", "C:\\P\r\n"));
+  UnlockFile();
+  EXPECT_TRUE(TakesFiles("C:\\P"));
+  EXPECT_FALSE(TakesFiles("C:\\FEHLT"));
+  EXPECT_EQ(HostBytes(home / "Brief.txt"), "Brief");
+  EXPECT_EQ(HostBytes(home / "P/test.tmp"), "Notiz");
+  EXPECT_FALSE(fs::is_symlink(home / "P/CONTROLL.NET"));
+  EXPECT_EQ(HostBytes(home / "P/CONTROLL.NET"), "C:\\P\r\n");
+  EXPECT_THAT(FilesBelow(home),
+              testing::ElementsAre("Brief.txt", "P/CONTROLL.NET", "P/TEST.TMP", "P/test.tmp"));
 }
 
 TEST_F(Files, CopyingExpandsWhatMscompressPacked) {
