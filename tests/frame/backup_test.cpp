@@ -240,6 +240,25 @@ TEST_F(Backup, ASetOfTheSameNameFromElsewhereIsReplacedOnlyAfterTheQuestion) {
   EXPECT_EQ(HostBytes(driveA / kSetMark), SetMark("FIRMA"));
 }
 
+// The directory is stored in capitals, unless those lead to a twin of the folder typed.
+TEST_F(Backup, GoesToTheFolderTypedAndNotToATwinOfItsName) {
+  PutBooks(1);
+  const auto typeDirectory = [](const char* typed) {
+    const Step enter = Type(std::string(50, '\b') + typed + '\n');
+    Play(FromMenu(MenuIndex::kBackupSettings), {Press(Key::kPageDown), enter, Alt('b')});
+  };
+  fs::create_directory(home / "sicherung");
+  typeDirectory("c:\\sicherung");
+  EXPECT_EQ(gBackupDir, "C:\\SICHERUNG\\");
+  fs::create_directory(home / "SICHERUNG");
+  typeDirectory("c:\\sicherung");
+  EXPECT_EQ(gBackupDir, "C:\\sicherung\\");
+  Play(BackupCommand, {Agree()});
+  EXPECT_TRUE(fs::is_empty(home / "SICHERUNG"));
+  EXPECT_EQ(HostBytes(home / "sicherung" / kBookingFileName),
+            HostBytes(clientDir / kBookingFileName));
+}
+
 // Two clients of one installation that back up to one stick.
 TEST_F(Backup, ASetOfAnotherClientIsReplacedOnlyAfterAQuestionAndThenWhole) {
   PutBooks(3);

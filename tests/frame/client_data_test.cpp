@@ -249,6 +249,17 @@ TEST_F(Clients, AClientWhoseBooksLieInAnotherInstallationIsNeitherChosenNorTouch
   }
 }
 
+// A draft that a killed program left beside the client's settings goes with the folder.
+TEST_F(Clients, DeletingTakesADraftThatAKilledProgramLeft) {
+  const fs::path two = programDir / "ZWEI";
+  PutHostBytes(two / kBookingFileName, "books");
+  PutHostBytes(two / DraftOfAKilledProgram("KOB_EA.CFG"), "draft");
+  PutClients({"C:\\KOB_EA\\FIRMA", "C:\\KOB_EA\\ZWEI"});
+  Manage({Choose(kList, 1), Alt('l'), Answer("Datensatz l", "Ja"), Answer("schon Daten", "Ja")});
+  EXPECT_FALSE(fs::exists(two));
+  EXPECT_EQ(HostRecords<ClientRecord>(clientFile).at(1).nummer, kFreeKey);
+}
+
 // A folder that the deletion cannot empty keeps the client listed, and the user learns why.
 TEST_F(Clients, ADeletionThatFailsSaysSoAndKeepsTheClient) {
   const fs::path two = programDir / "ZWEI";
@@ -268,8 +279,12 @@ TEST_F(Clients, AFolderThatNoClientUsesIsNamedWhenItBlocksANewOne) {
   PutHostBytes(left / kBookingFileName, "books");
   PutHostBytes(left / "Brief.txt", kLetter);
   const auto before = Contents(left);
+  // A link is named as the link, which is what stands in the way.
+  fs::create_directory_symlink(home / "Dokumente", programDir / "Drei");
   Manage({Click("Neu"), Fill(kAbbreviation, "zwei"), Type("\n"),
           Answer("C:\\KOB_EA\\ZWEI\n \ngibt es schon, doch kein Mandant", "OK"),
+          Fill(kAbbreviation, "DREI"), Type("\n"),
+          Answer("C:\\KOB_EA\\Drei\n \ngibt es schon, doch kein Mandant", "OK"),
           Press(Key::kEscape)});
   EXPECT_EQ(Contents(left), before);
   EXPECT_EQ(HostRecords<ClientRecord>(clientFile).size(), 1u);

@@ -109,18 +109,13 @@ TEST_F(Files, AFailedOrAbandonedReplacementLeavesTheOldFile) {
 
 // Whatever file it was a draft of: the next replacement in the folder is the first write there.
 TEST_F(Files, ADraftLeftByAKilledProgramOnThisHostGoesWithTheNextReplacementInItsFolder) {
-  char host[256] = {};
-  gethostname(host, sizeof host - 1);
-  const pid_t dead = fork();
-  if (dead == 0) _exit(0);
-  waitpid(dead, nullptr, 0);
-  const std::string ours = ".F." + std::string(host) + '.';
+  const std::string ours = ".F." + HostName() + '.', dead = DraftOfAKilledProgram("F");
+  const std::string pid = dead.substr(ours.size());
   const std::vector<std::string> kept = {ours + std::to_string(getppid()), ours + "99999999999",
-                                         ".F.elsewhere.1", ".G" + ours + "x1",
-                                         "G" + ours + std::to_string(dead)};
+                                         ".F.elsewhere.1", ".G" + ours + "x1", "G" + ours + pid};
   for (const std::string& name : kept) PutHostBytes(home / name, "");
   for (const char* name : {".F.", ".Brief.txt.", ".TEST.TMP."}) {
-    PutHostBytes(home / (name + std::string(host) + '.' + std::to_string(dead)), "");
+    PutHostBytes(home / (name + HostName() + '.' + pid), "");
   }
   ReplaceFile("C:\\F", "new");
   std::vector<std::string> left = kept;
