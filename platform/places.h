@@ -16,7 +16,7 @@ enum class PlaceKind {
   kUnknown,         // its drive is unknown or not ready
   kMissing,         // nothing by that name, or something that is no folder
   kOther,           // a folder of nobody's books
-  kInstallation,    // holds the program by exactly its name, or a client list without a backup
+  kInstallation,    // holds the program by exactly its name, or a client list that is no backup
   kInInstallation,  // a folder directly below an installation, as a client's is
   kClientBooks,     // a client's books with neither the client list nor the mark of a backup
 };

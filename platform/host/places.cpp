@@ -39,15 +39,15 @@ bool HoldsBooks(const std::vector<std::string>& names) {
   return std::ranges::any_of(kBookNames, [&](std::string_view name) { return Has(names, name); });
 }
 
-// The program by exactly its name, not through a link; or a client list with no books beside it,
-// which a backup would have.
+// The program by exactly its name, not through a link; or a client list with neither books nor
+// the mark of a backup beside it.
 bool IsInstallation(const fs::path& folder) {
   std::error_code ignored;
   if (fs::symlink_status(folder / kProgramFileName, ignored).type() == fs::file_type::regular) {
     return true;
   }
   const std::vector<std::string> names = FileNamesIn(folder);
-  return Has(names, kClientListName) && !HoldsBooks(names);
+  return Has(names, kClientListName) && !HoldsBooks(names) && !Has(names, kSetMarkName);
 }
 
 fs::path RealPath(std::string_view path) {

@@ -215,12 +215,18 @@ TEST_F(Backup, OfAClientWithoutBooksIsRefusedAndTheLastSetStays) {
 TEST_F(Backup, ASetOfTheSameNameFromElsewhereIsReplacedOnlyAfterTheQuestion) {
   PutBooks(2);
   const std::string earlier = "C:\\KOB_EA\\FIRMA\r\nFIRMA\r\n";
-  const std::string marks[] = {earlier + "andere:/home/b/.local/share/KOB_EA/FIRMA\r\nkomplett\r\n",
-                               earlier + "komplett\r\n"};
-  for (const std::string& mark : marks) {
+  // The last is a set that an earlier version cut down to the client list and the mark.
+  const std::pair<std::string, bool> sets[] = {
+      {earlier + "andere:/home/b/.local/share/KOB_EA/FIRMA\r\nkomplett\r\n", true},
+      {earlier + "komplett\r\n", true},
+      {earlier + "komplett\r\n", false}};
+  for (const auto& [mark, withBooks] : sets) {
     SCOPED_TRACE(mark);
+    fs::remove_all(driveA);
     for (const char* name : {kClientFileName, kBookingFileName, kSetMark}) {
-      PutHostBytes(driveA / name, name == kSetMark ? mark : "their books");
+      if (withBooks || name != kBookingFileName) {
+        PutHostBytes(driveA / name, name == kSetMark ? mark : "their books");
+      }
     }
     const Files theirs = FilesIn(driveA);
     Play(BackupCommand, {Agree(), Answer("Sicherung des Mandanten FIRMA", "Nein")});
