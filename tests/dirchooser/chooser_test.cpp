@@ -48,6 +48,8 @@ TEST_F(DirectoryChooser, ShowsNoTwoFoldersUnderOneName) {
   }
   fs::create_directory(home / std::string("Alt\xFF"));  // no UTF-8 at all
   EXPECT_EQ(Chosen({ExpectList({"C:\\", "  Büro-ö"_ansi, "  Kasse"}), Alt('w')}), "C:\\");
+  fs::current_path(home / u8"Büro-ś");  // nor under the name of its look-alike
+  EXPECT_EQ(Chosen({ExpectList({"C:\\", "  Büro-ö"_ansi, "  Kasse"}), Alt('w')}), "C:\\");
 }
 
 TEST_F(DirectoryChooser, ChangesOnlyToADriveThatIsReady) {
