@@ -11,6 +11,8 @@
 #include "frame/ui/mask.h"
 #include "frame/ui/painting.h"
 #include "platform/alert.h"
+#include "platform/folders.h"
+#include "platform/paths.h"
 
 namespace kob {
 namespace {
@@ -152,7 +154,9 @@ void BackupSettingsDialog() {
                                        [](double value) { return std::floor(value); }));
   }
   mask.fields.push_back(TidiedField(26, 12, 41, gBackupDir, [](const std::string& text) {
-    return WithTrailingBackslash(UpperCase(Trim(text)));
+    // In capitals, as the program's names are, unless those lead to a twin of the folder typed.
+    const std::string typed = WithTrailingBackslash(Trim(text)), capitals = UpperCase(typed);
+    return DirectoryExists(typed) && !IsSamePlace(typed, capitals) ? typed : capitals;
   }));
   ChangeSettings([&] { return EditBackupSettings(mask); });
 }

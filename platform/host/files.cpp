@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -251,7 +252,11 @@ void ReplaceFile(std::string_view path, std::string_view bytes, AtLink atLink) {
 bool LockFile(std::string_view path, std::string_view content) {
   UnlockFile();
   return Succeeds([&] {
-    HostFile file(HostPathForWriting(path), O_WRONLY | O_CREAT);
+    // A link in its place gives way to the file, so that nothing is written where it leads.
+    const auto host = HostPathForWriting(path);
+    std::error_code ignored;
+    if (std::filesystem::is_symlink(host, ignored)) unlink(host.c_str());
+    HostFile file(host, O_WRONLY | O_CREAT | O_NOFOLLOW);
     if (!file.TryLock()) throw RunTimeError(ErrorNumber::kAccessDenied);
     file.WriteAt(0, content);
     file.Truncate(static_cast<int64_t>(content.size()));

@@ -36,28 +36,37 @@ std::vector<FileEvent> gRecorded;
 
 // Drafts are named for the host and the process that writes them, so that two programs on one
 // shared folder never write the same one.
-std::string DraftPrefix(const fs::path& target) {
+std::string DraftSuffix() {
   char host[HOST_NAME_MAX + 1] = {};
   gethostname(host, sizeof host - 1);
-  return '.' + target.filename().native() + '.' + host + '.';
+  return '.' + std::string(host) + '.';
 }
 
-// A program that was killed while it replaced a file has left its draft behind.
-void RemoveDeadDrafts(const fs::path& folder, const std::string& prefix) {
-  std::error_code error;
-  for (const auto& entry : fs::directory_iterator(folder, error)) {
-    const std::string name = entry.path().filename();
-    if (!name.starts_with(prefix)) continue;
-    const std::string_view digits = std::string_view(name).substr(prefix.size());
-    pid_t pid = 0;
-    const char* const last = digits.data() + digits.size();
-    const auto [end, failure] = std::from_chars(digits.data(), last, pid);
-    const bool number = failure == std::errc() && end == last && pid > 0;
-    if (number && kill(pid, 0) != 0 && errno == ESRCH) unlink(entry.path().c_str());
-  }
+std::string DraftName(const fs::path& target) {
+  return '.' + target.filename().native() + DraftSuffix() + std::to_string(getpid());
+}
+
+// The process that wrote a draft of this host, or 0 for a name of another shape.
+pid_t DraftWriter(std::string_view name, std::string_view suffix) {
+  const size_t at = name.rfind(suffix);
+  if (!name.starts_with('.') || at == 0 || at == name.npos) return 0;
+  const std::string_view digits = name.substr(at + suffix.size());
+  pid_t pid = 0;
+  const char* const last = digits.data() + digits.size();
+  const auto [end, failure] = std::from_chars(digits.data(), last, pid);
+  return failure == std::errc() && end == last && pid > 0 ? pid : 0;
 }
 
 }  // namespace
+
+void RemoveDeadDrafts(const fs::path& folder) {
+  const std::string suffix = DraftSuffix();
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    const pid_t writer = DraftWriter(entry.path().filename().native(), suffix);
+    if (writer != 0 && kill(writer, 0) != 0 && errno == ESRCH) unlink(entry.path().c_str());
+  }
+}
 
 void SyncFolder(const fs::path& folder) {
   const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -103,9 +112,8 @@ HostFile HostFile::Beside(const fs::path& target, AtLink atLink) {
   // Renaming would get round the write protection of the file itself.
   if (!missing && !replacesLink && access(place.c_str(), W_OK) != 0) ThrowSystemError(errno);
 
-  const std::string prefix = DraftPrefix(place);
-  RemoveDeadDrafts(place.parent_path(), prefix);
-  const fs::path draft = place.parent_path() / (prefix + std::to_string(getpid()));
+  RemoveDeadDrafts(place.parent_path());
+  const fs::path draft = place.parent_path() / DraftName(place);
   HostFile file(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
   file.draft_ = draft;
   file.target_ = place;
