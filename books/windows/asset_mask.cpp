@@ -145,21 +145,22 @@ MaskField ValueField(int row, int length, Double& value) {
     value = Evaluated(typed);
     NoteChange();
   };
-  return {20, row, length, [&value] { return AmountText(value); }, take, toEdit};
+  return {20,   row,    length, [&value] { return AmountText(value); },
+          take, toEdit, {},     FieldKind::kAmount};
 }
 
 std::string AcquisitionText() { return Trim(gAssetRec.adatum).substr(0, kDateLength); }
 
 // A value that passes unchanged is never refused, even one from a file of before the checks.
 bool RefusesDate(const std::string& typed) {
-  if (typed == AcquisitionText() || ReadDate(typed)) return false;
+  if (typed == AcquisitionText() || TypedDate(typed)) return false;
   Tell(Message::kBadDate);
   return true;
 }
 
 void TakeDate(const std::string& typed) {
   if (typed == AcquisitionText()) return;
-  const Date date = *ReadDate(typed);
+  const Date date = *TypedDate(typed);
   const bool changed = date != ReadDate(gAssetRec.adatum);
   gAssetRec.adatum = DateText(date);
   if (changed) NoteChange();
@@ -186,11 +187,11 @@ void TakeLife(const std::string& typed) {
 }  // namespace
 
 Mask AssetMask() {
-  return {{{20, 3, 12, NumberText, TakeNumber, {}, RefusesNumber},
+  return {{{20, 3, 12, NumberText, TakeNumber, {}, RefusesNumber, FieldKind::kWhole},
            ValueField(4, 12, gAssetRec.wert),
-           {20, 5, kDateLength, AcquisitionText, TakeDate, {}, RefusesDate},
+           {20, 5, kDateLength, AcquisitionText, TakeDate, {}, RefusesDate, FieldKind::kDate},
            ValueField(6, 10, gAssetRec.ewert),
-           {56, 6, 2, LifeText, TakeLife, LifeToEdit, RefusesLife},
+           {56, 6, 2, LifeText, TakeLife, LifeToEdit, RefusesLife, FieldKind::kWhole},
            TextField(18, 8, kTextLength, gAssetRec.bezeichnung),
            TextField(18, 9, kTextLength, gAssetRec.bemerkung)},
           PaintAssetWindow};

@@ -98,10 +98,7 @@ std::string DateToEdit() {
 }
 
 void TakeDate(const std::string& typed) {
-  if (IsBlank(typed)) return;
-  const std::string date = CompleteDate(Trim(typed), Today());
-  if (!IsFullDate(date)) Tell(Message::kBadDate);
-  gBookingRec.datum = IsFullDate(date) ? date : TodayText();
+  if (const std::optional<Date> date = TypedDate(typed)) gBookingRec.datum = DateText(*date);
 }
 
 void ChangeRate(std::string text, bool hasAmounts) {
@@ -156,16 +153,32 @@ MaskField AmountMaskField(int column, int length, Amount which) {
           length,
           [which] { return AmountShown(which); },
           [which](const std::string& typed) { TakeAmount(which, typed); },
-          [which] { return AmountToEdit(which); }};
+          [which] { return AmountToEdit(which); },
+          {},
+          FieldKind::kAmount};
 }
 
 std::vector<MaskField> BookingFields() {
   return {
-      {1, 17, 8, NumberText, TakeNumber, {}, RefusesNumber},
-      {11, 17, 10, [] { return gBookingRec.datum.str().substr(0, 10); }, TakeDate, DateToEdit},
+      {1, 17, 8, NumberText, TakeNumber, {}, RefusesNumber, FieldKind::kWhole},
+      {11,
+       17,
+       10,
+       [] { return gBookingRec.datum.str().substr(0, 10); },
+       TakeDate,
+       DateToEdit,
+       {},
+       FieldKind::kDate},
       {23, 17, 10, [] { return gAccountText; }, TakeAccount, [] { return std::string(); }},
       TextField(39, 17, kLongestBookingText, gBookingRec.buchungstext),
-      {25, 20, 5, [] { return StripTrailingBlanks(gVatRateText); }, TakeRate},
+      {25,
+       20,
+       5,
+       [] { return StripTrailingBlanks(gVatRateText); },
+       TakeRate,
+       {},
+       {},
+       FieldKind::kRate},
       AmountMaskField(34, 10, Amount::kVat),
       AmountMaskField(45, 11, Amount::kNet),
       AmountMaskField(57, 12, Amount::kGross),
@@ -206,7 +219,8 @@ InputExit BookingFieldInput() {
                                          MoneyAccountChoiceIndex, MoneyAccountOfEntry);
     if (exit.code != InputExitCode::kControl || exit.detail < kMoneyAccountBox) return exit;
     if (exit.detail != kAccountPickerButton) continue;
-    if (const int32_t picked = AccountPicker(); picked != kNoRecord) TakeAccountRecord(picked);
+    if (const int32_t picked = AccountPicker(gBookingRec.konto); picked != kNoRecord)
+      TakeAccountRecord(picked);
     mask.current = kTextField;
   }
 }

@@ -96,9 +96,10 @@ void FillVatRateList(ControlId box) {
   SetEntries(box, entries);
 }
 
-int32_t AccountPicker() {
+int32_t AccountPicker(int32_t current) {
   const Window dialog = OpenDialog({"Kontenliste", {70, 5, 314, 345}, 17}, kPickerControls);
   FillAccountChoiceList(kBookingAccounts, ControlKind::kListBox, kAccounts);
+  SelectEntry(kAccounts, std::max(AccountChoiceIndex(current), 0));
   while (RunDialog("", kOk)) {
     const int32_t record = SelectedAccount(kBookingAccounts, kAccounts);
     if (ReadAccountRecord(record)) {

@@ -233,7 +233,9 @@ TEST_F(Assets, CopiesDeletesClearsSearchesAndLists) {
         Press(Key::kDown),
         Type("\n"),
         ExpectRecord(3)});
-  EXPECT_THAT(StoredNames(), ElementsAre("11 ", "2 Bürostuhl"_ansi, "-1 ", "10 Bürostuhl"_ansi));
+  // Moving on from the cleared asset wrote nothing over it.
+  EXPECT_THAT(StoredNames(),
+              ElementsAre("1 Drucker", "2 Bürostuhl"_ansi, "-1 ", "10 Bürostuhl"_ansi));
   EXPECT_EQ(Stored()[3].bookedYears, 3u);
 
   gLayoutAssets = "[1][20]Af_Bezeichnung[20]Af_Buchkonto";

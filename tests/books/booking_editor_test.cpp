@@ -112,7 +112,7 @@ TEST_F(BookingEditor, PassingAStoredBookingMovesNoCounter) {
 
 TEST_F(BookingEditor, WhatCannotBeBookedIsRefusedAndStaysOnTheScreen) {
   gSettingsTexts[kFirstStandardText] = "Kauf & Miete";
-  Edit({Type("0\n31.2.1996\n"), Answer("Datum", "Abbruch"), Type("1000\n\n\n\n9"), Alt('b'),
+  Edit({Type("0\n31.2.1996\n"), Answer("Datum", "Abbruch"), Type("\n1000\n\n\n\n9"), Alt('b'),
         Answer("existiert nicht", "Abbruch"), Alt('k'), Choose(100, 3), Type("\n"),
         Recalculate("Ja"), PickMenuItem(kFirstStandardTextItem), Alt('b'), Alt('b'),
         Answer("fast leer", "Nein"), ExpectRecord(1)});

@@ -49,7 +49,7 @@ std::vector<SettingsWindow> AllSettingsWindows() {
          EXPECT_EQ(gGeneralFlags, 1);
        }},
       {MenuIndex::kBackupSettings,
-       {Enter("20,9"), Enter("x"), Enter("30"), Enter(" b:\\kopie "), Alt('e')},
+       {Enter("20"), Enter(""), Enter("30"), Enter(" b:\\kopie "), Alt('e')},
        accept,
        [] {
          EXPECT_THAT(std::span(gBackupCounters).first(3), ElementsAre(20, 0, 30));
