@@ -292,6 +292,23 @@ TEST_F(Assets, MarksSetByHandAreSavedOnceConfirmed) {
   EXPECT_THAT(StoredBookings(), IsEmpty());
 }
 
+// The dialog starts on the asset's own accounts, and a price that is no amount sells nothing.
+TEST_F(Assets, TheSaleStartsOnTheAssetsAccountsAndTakesOnlyAnAmount) {
+  PutAssets({Asset(5)});
+  Edit({First(), Click(kSellAssetButton),
+        [] {
+          for (const auto& [list, number] :
+               {std::pair{kSaleAccounts, "4830"}, {kSaleMoney, "1200"}}) {
+            EXPECT_THAT(ControlEntries(list).at(SelectedEntry(list)), testing::HasSubstr(number));
+          }
+        },
+        Fill(kSalePrice, "abc"), Alt('b'), Answer("Betrag", "OK"),
+        [] { EXPECT_EQ(ControlText(kSalePrice), "812.50"); }, Fill(kSalePrice, "2*400"), Alt('b'),
+        ConfirmSale()});
+  EXPECT_THAT(StoredBookings(), ElementsAre("1 15.03.1996 6/1 800+120=920 AfA Nr.5 Verkauf "));
+  EXPECT_EQ(Stored()[0].vwert, 800);
+}
+
 TEST_F(Assets, CancellingTheEditDialogKeepsOnlyTheMarksOfWhatWasBooked) {
   PutAssets({Asset(5)});
   Edit({First(), PickMenuItem(kEditItem), Alt('g'), Alt('d'), Alt('b'), ConfirmBooking(), Alt('b'),

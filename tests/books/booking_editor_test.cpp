@@ -87,6 +87,16 @@ TEST_F(BookingEditor, PassingABookingKeepsAnAccountThatTheMaskCannotOffer) {
                           "3 01.03.1996 2/0 100+15=115 Text", "4 01.03.1996 1/1 100+15=115 Text"));
 }
 
+// The picker offers the booking's own account first, so that Enter keeps it.
+TEST_F(BookingEditor, TheAccountPickerStartsOnTheBookingsAccount) {
+  PutThreeBookings();
+  Edit({Press(Key::kF2), Press(Key::kF5), Alt('k'), Type("\n"), Press(Key::kF5), Alt('k'),
+        Type("\n"), Press(Key::kF4)});
+  EXPECT_THAT(StoredBookings(), ElementsAre("1 02.01.1995 2/1 100+15=115 Erste Rechnung",
+                                            "2 25.12.1994 5/-1 500+0=500 Miete",
+                                            "3 02.01.1995 4/-1 10+1.5=11.5 Zweite RECHNUNG"));
+}
+
 TEST_F(BookingEditor, ChangingAmountsAsksAndMovingOnStores) {
   PutBookings({Booking(1, "01.01.1996", kSales, 100, 15), Booking(2, "01.01.1996", kSales, 100, 15),
                Booking(3, "01.01.1996", kSales, 0.125, 0)});

@@ -117,6 +117,45 @@ TEST_F(Statements, TheVatReturnAndTheIncomeExpenseStatementOfTheYear) {
   EXPECT_EQ(gTaxTable[kIncomeSumRow][kVatColumn], 179);
 }
 
+// A sale at 15 % typed over to 7 % carries the VAT of 7 %: the tax office reckons each line from
+// its base and rate, so it stands on the line of 7 %, in the window and on the form. So does a
+// purchase of goods typed over likewise. The building's VAT, which no rate gives, stays at its
+// account's.
+TEST_F(Statements, ABookingStandsUnderTheRateItWasChargedAt) {
+  auto bookings = HostRecords<BookingRecord>(clientDir / kBookingFileName);
+  bookings.push_back(Booking(11, "08.05.1996", kSales, 100, 7, "Umsatz zu 7 %"));
+  bookings.push_back(Booking(12, "09.05.1996", kGoods, 50, 3.5, "Ware zu 7 %"));
+  PutBookings(bookings);
+  const std::string table =
+      "Einnahmen (Verkauf)\n"
+      "MwSt Netto Brutto\n"
+      "   15 %       165.00        1100.00        1265.00\n"
+      "    7 %        21.00         300.00         321.00\n"
+      "    0 %         0.00           0.00           0.00\n"
+      "    0 %         0.00           0.00           0.00\n"
+      "    0 %         0.00           0.00           0.00\n"
+      "Summe       186.00        1400.00        1586.00\n"
+      "Ausgaben (Einkauf)\n"
+      "MwSt Netto Brutto\n"
+      "   15 %      5501.02       34500.02       40001.04\n"
+      "    7 %        -6.50          60.00          53.50\n"
+      "    0 %         0.00         300.00         300.00\n"
+      "    0 %         0.00           0.00           0.00\n"
+      "    0 %         0.00           0.00           0.00\n"
+      "Summe      5494.52       34860.02       40354.54\n";
+  ExpectYearShown(table, "     -5308.52      -33460.02      -38768.54");
+
+  gPeriodDate = "15.05.1996";
+  const std::filesystem::path pdf = home / "Umsatzsteuer.pdf";
+  Play(FromMenu(MenuIndex::kVatReturn), {Alt('j'), Click("OK"), Type("d"), PrintToPdf(pdf)});
+  const auto lines = PdfLines(pdf);
+  for (const char* line :
+       {"zum Steuersatz von 15 % 1100.00 165.00", "zum Steuersatz von 7 % 300.00 21.00",
+        "zum Steuersatz von 7 % 60.00 -6.50"}) {
+    EXPECT_THAT(lines, Contains(line));
+  }
+}
+
 TEST_F(Statements, TheQuartersPayAndGetBack) {
   EXPECT_THAT(Shown(MenuIndex::kVatReturn, 'q', "01.03.1996"),
               HasSubstr("Summe        65.00         510.00         575.00\n"
