@@ -81,7 +81,7 @@ TEST_F(BookingEditor, PassingABookingKeepsAnAccountThatTheMaskCannotOffer) {
   const Step unknown = [] { EXPECT_EQ(ControlText(kMoneyAccountBox), "unbekannt"); };
   Edit({Press(Key::kF2), unknown, Press(Key::kF5), unknown, Press(Key::kF5), unknown,
         Choose(kMoneyAccountBox, 1), Press(Key::kF5), ExpectText("1200"), Press(Key::kF5),
-        Answer("existiert nicht", "Abbruch"), ExpectRecord(4)});
+        Answer("1200 ist ein Geldkonto", "Abbruch"), ExpectRecord(4)});
   EXPECT_THAT(StoredBookings(),
               ElementsAre("1 01.03.1996 2/2 100+15=115 Text", "2 01.03.1996 2/99 100+15=115 Text",
                           "3 01.03.1996 2/0 100+15=115 Text", "4 01.03.1996 1/1 100+15=115 Text"));
@@ -123,7 +123,7 @@ TEST_F(BookingEditor, PassingAStoredBookingMovesNoCounter) {
 TEST_F(BookingEditor, WhatCannotBeBookedIsRefusedAndStaysOnTheScreen) {
   gSettingsTexts[kFirstStandardText] = "Kauf & Miete";
   Edit({Type("0\n31.2.1996\n"), Answer("Datum", "Abbruch"), Type("\n1000\n\n\n\n9"), Alt('b'),
-        Answer("existiert nicht", "Abbruch"), Alt('k'), Choose(100, 3), Type("\n"),
+        Answer("1000 ist ein Geldkonto", "Abbruch"), Alt('k'), Choose(100, 3), Type("\n"),
         Recalculate("Ja"), PickMenuItem(kFirstStandardTextItem), Alt('b'), Alt('b'),
         Answer("fast leer", "Nein"), ExpectRecord(1)});
   EXPECT_THAT(StoredBookings(), ElementsAre("1 15.03.1996 5/-1 10.35+0=10.35 Kauf & Miete"));
