@@ -1,5 +1,8 @@
 #include "books/windows/booking_mask.h"
 
+#include <algorithm>
+#include <array>
+
 #include "books/records/booking_list.h"
 #include "books/rules/amounts.h"
 #include "frame/base/dates.h"
@@ -147,14 +150,34 @@ void TakeAmount(Amount which, const std::string& typed) {
   Balance(gBookingRec, which);
 }
 
-MaskField AmountMaskField(int column, int length, Amount which) {
+struct AmountPlace {
+  int column, length;
+};
+constexpr AmountPlace kAmountPlaces[] = {{34, 10}, {45, 11}, {57, 12}};  // by Amount
+
+// The field's own kind sees to what was typed; the amounts worked out from it must fit theirs as
+// well, else the mask would show them cut.
+bool RefusesWorkedOut(Amount which, const std::string& typed) {
+  if (typed == AmountToEdit(which)) return false;
+  BookingRecord booking = gBookingRec;
+  AmountField(booking, which) = NumberValue(EvaluateAmountInput(typed, true));
+  ApplyRate(booking, which, NumberValue(gVatRateText));
+  Balance(booking, which);
+  return std::ranges::any_of(std::array{Amount::kVat, Amount::kNet, Amount::kGross}, [&](Amount a) {
+    return FieldRefuses(FieldKind::kAmount, AmountText(CountedAmount(AmountField(booking, a))),
+                        kAmountPlaces[static_cast<int>(a)].length);
+  });
+}
+
+MaskField AmountMaskField(Amount which) {
+  const auto [column, length] = kAmountPlaces[static_cast<int>(which)];
   return {column,
           20,
           length,
           [which] { return AmountShown(which); },
           [which](const std::string& typed) { TakeAmount(which, typed); },
           [which] { return AmountToEdit(which); },
-          {},
+          [which](const std::string& typed) { return RefusesWorkedOut(which, typed); },
           FieldKind::kAmount};
 }
 
@@ -179,9 +202,9 @@ std::vector<MaskField> BookingFields() {
        {},
        {},
        FieldKind::kRate},
-      AmountMaskField(34, 10, Amount::kVat),
-      AmountMaskField(45, 11, Amount::kNet),
-      AmountMaskField(57, 12, Amount::kGross),
+      AmountMaskField(Amount::kVat),
+      AmountMaskField(Amount::kNet),
+      AmountMaskField(Amount::kGross),
   };
 }
 

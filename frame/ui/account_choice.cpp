@@ -92,7 +92,10 @@ void DeleteAccountChoiceList() { DeleteFile(TempFilePath(FileName(kAll))); }
 
 void FillVatRateList(ControlId box) {
   std::vector<std::string> entries;
-  for (int i = 0; i < kOfferedVatRates; ++i) entries.push_back(gVatRates[i] + " %");
+  // Unused slots all read 0 %: the slot number tells them apart.
+  for (int i = 0; i < kOfferedVatRates; ++i) {
+    entries.push_back(std::to_string(i) + ": " + gVatRates[i] + " %");
+  }
   SetEntries(box, entries);
 }
 

@@ -175,7 +175,7 @@ bool FieldRefuses(FieldKind kind, std::string_view typed, int length) {
   const auto [what, example] = WantedBy(kind);
   const bool tooWide = kind == FieldKind::kAmount && AmountValue(Trim(typed));
   Alert(AlertIcon::kStop,
-        tooWide ? "Der Betrag ist zu groß für dieses Feld!"_ansi + std::string(kKept)
+        tooWide ? "Der Betrag paßt nicht in sein Feld!"_ansi + std::string(kKept)
                 : "Bitte geben Sie hier " + std::string(what) + " ein|(z.B.: " + example + ")!" +
                       std::string(kKept),
         1, " &OK ");

@@ -129,6 +129,15 @@ TEST_F(BookingEditor, WhatCannotBeBookedIsRefusedAndStaysOnTheScreen) {
   EXPECT_THAT(StoredBookings(), ElementsAre("1 15.03.1996 5/-1 10.35+0=10.35 Kauf & Miete"));
 }
 
+// The mask shows every amount whole: one wider than its field is refused, also one worked out.
+TEST_F(BookingEditor, AnAmountThatTheMaskCannotShowWholeIsRefused) {
+  const std::string wipe(12, '\b');
+  const Step refused = Answer("paßt nicht"_ansi, "OK");
+  Edit({Type("\n\n4210\nmiete\n\n13043478.26\n"), refused, Type(wipe + "\n\n999999999.99\n"),
+        refused, Type(wipe + "13043478,26"), Alt('b')});
+  EXPECT_THAT(StoredBookings(), ElementsAre("1 15.03.1996 5/-1 13043478.26+0=13043478.26 Miete"));
+}
+
 TEST_F(BookingEditor, AFailedWriteKeepsTheTypedBookingForAnotherTry) {
   for (const int write : {1, 2}) {  // the counter, then the booking
     Edit({Type("\n\n4210\nmiete\n\n\n500"), [=] { FailNthWrite(write); }, Alt('b'),
