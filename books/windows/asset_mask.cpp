@@ -42,7 +42,7 @@ constexpr Control kAssetControls[] = {
     Button(kAssetPictureButton, "Bild &wählen..."_ansi, Cells(52, 11.5, 18, 1.2)),
     Radio(kStraightLineRadio, "&linear", Cells(37.5, 16, 11, 1.2)),
     Radio(kDecliningBalanceRadio, "&degressiv", Cells(37.5, 17.5, 11, 1.2)),
-    WithAccessLetter('M', DropDown(kAssetRateBox, Cells(56, 2.7, 8, 5))),
+    WithAccessLetter('M', DropDown(kAssetRateBox, Cells(56, 2.7, 10, 5))),
     WithAccessLetter('K', DropDown(kAssetVatAccountBox, Cells(18, 11, 16, 5))),
     WithAccessLetter('U', DropDown(kAssetAccountBox, Cells(18, 13, 16, 5))),
     WithAccessLetter('G', DropDown(kAssetMoneyAccountBox, Cells(56, 4.3, 12, 5))),

@@ -46,7 +46,7 @@ constexpr Control kAccountControls[] = {
     Edit(kShare, {385, 155, 35, 25}),
     Label(kPercentLabel, "%", {430, 160, 15, 20}),
     Label(kRateLabel, "Umsatzsteuersatz", {245, 190, 130, 20}, Align::kRight),
-    DropDown(kRate, {385, 190, 65, 65}),
+    DropDown(kRate, {385, 190, 90, 65}),
     Label(kBalanceLabel, "Anfangsbestand", {250, 250, 125, 20}, Align::kRight),
     Edit(kBalance, {385, 245, 90, 25}),
     DefaultButton(kOk, "&OK", {30, 300, 135, 30}),
