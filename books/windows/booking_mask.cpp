@@ -29,8 +29,9 @@ constexpr MaskLabel kLabels[] = {
 
 constexpr PictureButton kPictureButtons[] = {
     {kSearchBookingButton, "Such", 288 + 2 * kCellWidth},
-    {kInvoicingTransferButton, "Fakt", 320 + 3 * kCellWidth, 'F'},
-    {kTillTransferButton, "Kass", 352 + 3 * kCellWidth, 'E'},
+    {kInvoicingTransferButton, "Fakt", 320 + 3 * kCellWidth, 'F',
+     "Aufträge oder Bestellungen aus KOB-Faktura buchen"_ansi},
+    {kTillTransferButton, "Kass", 352 + 3 * kCellWidth, 'E', "Belege aus KOB-Kasse buchen"},
     {kCopyBookingButton, "Kopie", 384 + 4 * kCellWidth},
     {kClearBookingButton, "Leer", 416 + 4 * kCellWidth},
     {kDeleteBookingButton, "Papie", 448 + 4 * kCellWidth},

@@ -107,7 +107,10 @@ TEST_F(DtaOrders, PickedConnectionsFillTheirSideOfTheOrder) {
   Edit(MenuIndex::kDtaBookings,
        {Click(kPartyButton), ExpectTitle("Zahler"), Press(Key::kDown), Type("\n"),
         ExpectText("Lieferant"), Click(kOrdererButton), ExpectTitle("Auftraggeber"), Type("\n"),
-        Type("\n\n\n\n\n100\n"), Alt('b'), ExpectRecord(1)});
+        Type("\n\n\n\n\n100\n"), Alt('b'), ExpectRecord(1),
+        // The pictures' letters pick the parties as well.
+        Alt('e'), ExpectTitle("Zahler"), Type("\n"), Alt('g'), ExpectTitle("Auftraggeber"),
+        Press(Key::kDown), Type("\n"), ExpectText("Lieferant"), ExpectText("Eigene Firma")});
   ASSERT_THAT(Described(), ElementsAre("0 0 Lieferant 333/444 100; 111/222"));
   const DtaBookingRecord order = Stored()[0];
   EXPECT_EQ(order.party.ort.str(), "Bonn");

@@ -311,6 +311,23 @@ TEST_F(OrderTransfer, EachCaseKeepsItsAccountUnlessTheDialogEndsOnAll) {
   EXPECT_THAT(gTransferMoneyAccounts, testing::Each(kBank));
 }
 
+// The transfer closes the booking window: a booking begun there is booked first or dropped, as
+// the user says, and "Abbruch" stays with it.
+TEST_F(OrderTransfer, ABookingBegunIsBookedOrDroppedAsTheUserSays) {
+  PutOrders({{{{kFull, 119}}, 119}});
+  const Step transfer = Alt('f'), orders = Answer("importieren", "Aufträge"_ansi);
+  Play(FromMenu(MenuIndex::kBookings),
+       {Type("\n\n4210\nmiete\n\n\n500"), transfer, orders, Answer("begonnene Buchung", "Abbruch"),
+        ExpectText("Miete"), transfer, orders, Answer("begonnene Buchung", "Ja"),
+        ExpectTitle("aus KOB-Faktura"), ok, closeList, ExpectTitle("Buchen ["),
+        Type("\n\n4210\nverworfen\n\n\n7"), transfer, orders, Answer("begonnene Buchung", "Nein"),
+        ok, ExpectTitle("Buchen ["), Press(Key::kEscape)});
+  const auto stored = StoredBookings();
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_EQ(stored[0], "1 15.03.1996 5/-1 500+0=500 Miete");
+  EXPECT_THAT(stored[1], testing::HasSubstr("100+19=119"));
+}
+
 TEST_F(OrderTransfer, TheDirectoryComesFromTheChooser) {
   PutOrders({{{{kFull, 119}}, 119}});
   gInvoicingPath = "C:\\A&B";
