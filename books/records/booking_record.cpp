@@ -53,7 +53,7 @@ SaveResult StoreBookingFromDialog(int32_t n) {
   gBookingRec.konto =
       TypedAccount(gBookingRec.konto, gAccountText, AccountNumberText, FindBookingAccount);
   if (!FitsMode(gBookingRec.konto, AccountChoiceMode::kBookingAccounts)) {
-    Tell(Message::kNoSuchAccount);
+    TellNoBookingAccount(gAccountText);
     return Ending(SaveResult::kNoSuchAccount);
   }
   const SaveResult result = SaveBookingRecord(n);

@@ -139,12 +139,14 @@ void CheckStatus(ControlId box) {
   for (const ControlId id : {kCompleted, kInvoiced}) SetChecked(id, id == box);
 }
 
-// A date that has to be put right must be confirmed again.
-bool AcceptDate() {
-  const std::string date = TodayStrings(ControlText(kDate));
-  if (date == ControlText(kDate)) return true;
+// A date written short must be confirmed again as it is read in full.
+bool AcceptDate(std::string& earlier) {
+  const std::optional<Date> typed = ControlDate(kDate, earlier);
+  if (!typed) return false;
+  earlier = DateText(*typed);
+  if (earlier == ControlText(kDate)) return true;
   Beep();
-  SetControlText(kDate, date);
+  SetControlText(kDate, earlier);
   return false;
 }
 
@@ -180,8 +182,12 @@ Window OpenTransferDialog(SisterProduct product) {
   return dialog;
 }
 
-// The accounts and the directory go into the settings, also when the user cancels.
+// The accounts and the directory go into the settings once the user confirms them; "Abbruch" keeps
+// none of what was changed.
 std::optional<TransferSelection> AskTransferSelection(SisterProduct product) {
+  const auto vatAccounts = gTransferVatAccounts, moneyAccounts = gTransferMoneyAccounts;
+  const std::string directory = gInvoicingPath;
+  std::string date = TodayText();
   AccountAssignment byRate{kRates, kBookingAccounts, AccountChoiceMode::kBookingAccounts,
                            gTransferVatAccounts};
   AccountAssignment byPayment{kPayments, kMoneyAccounts, AccountChoiceMode::kMoneyAccounts,
@@ -194,11 +200,16 @@ std::optional<TransferSelection> AskTransferSelection(SisterProduct product) {
     if (id == kRates) ChangeCase(byRate);
     if (id == kPayments) ChangeCase(byPayment);
     if (id == kDirectory) ChooseDirectory();
-    return id == kOk && AcceptDate() && HoldsData(product) ? Then::kClose : Then::kStay;
+    return id == kOk && AcceptDate(date) && HoldsData(product) ? Then::kClose : Then::kStay;
   });
+  if (!accepted) {
+    gTransferVatAccounts = vatAccounts;
+    gTransferMoneyAccounts = moneyAccounts;
+    gInvoicingPath = directory;
+    return std::nullopt;
+  }
   FinishAssignment(byRate);
   FinishAssignment(byPayment);
-  if (!accepted) return std::nullopt;
   const PeriodKind period{CheckedAmong(kFirstPeriod, kPeriodKinds)};
   return TransferSelection{DateFilter(PeriodKey(period, SplitDateText(ControlText(kDate)))),
                            IsChecked(kInvoiced)};

@@ -43,10 +43,16 @@ constexpr MaskLabel kBackupLabels[] = {
 // `accept` makes the typed value fit to be stored.
 template <class Number, class Accept = std::identity>
 MaskField NumericField(int column, int row, int length, Number& stored, Accept accept = {}) {
-  return {column, row, length, [&stored] { return PlainNumberText(stored); },
+  return {column,
+          row,
+          length,
+          [&stored] { return PlainNumberText(stored); },
           [&stored, accept](const std::string& text) {
             stored = static_cast<Number>(accept(TypedValue(text)));
-          }};
+          },
+          {},
+          {},
+          FieldKind::kWhole};
 }
 
 // A counter hands out what stands in it, so it must be a number that a record can hold.
@@ -127,7 +133,8 @@ void VatDialog() {
   ShowVatMode();
   Mask mask{{}, PaintVatDialog};
   for (int i = 0; i < kOfferedVatRates; ++i) {
-    mask.fields.push_back(TidiedField(23, VatRateRow(i), 4, gVatRates[i], WithDecimalPoint));
+    mask.fields.push_back(OfKind(
+        FieldKind::kRate, TidiedField(23, VatRateRow(i), 4, gVatRates[i], WithDecimalPoint)));
   }
   ChangeSettings([&] { return EditVatRates(mask); });
 }

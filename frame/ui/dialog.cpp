@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "frame/base/dates.h"
+#include "frame/settings/messages.h"
 #include "frame/ui/help.h"
 #include "frame/ui/main_window.h"
 
@@ -44,6 +46,22 @@ int CheckedAmong(ControlId first, int count) {
   int index = 0;
   while (index < count - 1 && !IsChecked(first + index)) ++index;
   return index;
+}
+
+bool ControlTakes(ControlId edit, FieldKind kind, std::string_view earlier) {
+  if (!FieldRefuses(kind, ControlText(edit))) return true;
+  SetControlText(edit, earlier);
+  FocusControl(edit);
+  return false;
+}
+
+std::optional<Date> ControlDate(ControlId edit, std::string_view earlier) {
+  if (!ControlTakes(edit, FieldKind::kDate, earlier)) return std::nullopt;
+  if (const std::optional<Date> date = TypedDate(ControlText(edit))) return date;
+  Tell(Message::kBadDate);
+  SetControlText(edit, earlier);
+  FocusControl(edit);
+  return std::nullopt;
 }
 
 int SelectedOrFirst(ControlId list) { return std::max(SelectedEntry(list), 0); }

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
+#include "frame/ui/input_field.h"
+#include "platform/system.h"
 #include "platform/windows.h"
 
 namespace kob {
@@ -23,6 +26,13 @@ void AwaitOk(const char* caption, Size button, std::string_view helpTopic = "");
 
 // Which of the `count` buttons from `first` on is checked, counted from 0; the last when none is.
 int CheckedAmong(ControlId first, int count);
+
+// Whether the edit control holds what a field of the kind takes. If not, the user has been told,
+// and the control shows `earlier` again and has the focus, so that nothing goes ahead with it.
+bool ControlTakes(ControlId edit, FieldKind kind, std::string_view earlier);
+
+// The day in a date control. A text that names none, an empty one too, is refused as above.
+std::optional<Date> ControlDate(ControlId edit, std::string_view earlier);
 
 // The selected entry of a list; without a selection, the first.
 int SelectedOrFirst(ControlId list);

@@ -89,10 +89,20 @@ TEST_F(BookingEditor, PassingABookingKeepsAnAccountThatTheMaskCannotOffer) {
   const Step unknown = [] { EXPECT_EQ(ControlText(kMoneyAccountBox), "unbekannt"); };
   Edit({Press(Key::kF2), unknown, Press(Key::kF5), unknown, Press(Key::kF5), unknown,
         Choose(kMoneyAccountBox, 1), Press(Key::kF5), ExpectText("1200"), Press(Key::kF5),
-        Answer("existiert nicht", "Abbruch"), ExpectRecord(4)});
+        Answer("1200 ist ein Geldkonto", "Abbruch"), ExpectRecord(4)});
   EXPECT_THAT(StoredBookings(),
               ElementsAre("1 01.03.1996 2/2 100+15=115 Text", "2 01.03.1996 2/99 100+15=115 Text",
                           "3 01.03.1996 2/0 100+15=115 Text", "4 01.03.1996 1/1 100+15=115 Text"));
+}
+
+// The picker offers the booking's own account first, so that Enter keeps it.
+TEST_F(BookingEditor, TheAccountPickerStartsOnTheBookingsAccount) {
+  PutThreeBookings();
+  Edit({Press(Key::kF2), Press(Key::kF5), Alt('k'), Type("\n"), Press(Key::kF5), Alt('k'),
+        Type("\n"), Press(Key::kF4)});
+  EXPECT_THAT(StoredBookings(), ElementsAre("1 02.01.1995 2/1 100+15=115 Erste Rechnung",
+                                            "2 25.12.1994 5/-1 500+0=500 Miete",
+                                            "3 02.01.1995 4/-1 10+1.5=11.5 Zweite RECHNUNG"));
 }
 
 TEST_F(BookingEditor, ChangingAmountsAsksAndMovingOnStores) {
@@ -120,11 +130,20 @@ TEST_F(BookingEditor, PassingAStoredBookingMovesNoCounter) {
 
 TEST_F(BookingEditor, WhatCannotBeBookedIsRefusedAndStaysOnTheScreen) {
   gSettingsTexts[kFirstStandardText] = "Kauf & Miete";
-  Edit({Type("0\n31.2.1996\n"), Answer("Datum", "Abbruch"), Type("1000\n\n\n\n9"), Alt('b'),
-        Answer("existiert nicht", "Abbruch"), Alt('k'), Choose(100, 3), Type("\n"),
+  Edit({Type("0\n31.2.1996\n"), Answer("Datum", "Abbruch"), Type("\n1000\n\n\n\n9"), Alt('b'),
+        Answer("1000 ist ein Geldkonto", "Abbruch"), Alt('k'), Choose(100, 3), Type("\n"),
         Recalculate("Ja"), PickMenuItem(kFirstStandardTextItem), Alt('b'), Alt('b'),
         Answer("fast leer", "Nein"), ExpectRecord(1)});
   EXPECT_THAT(StoredBookings(), ElementsAre("1 15.03.1996 5/-1 10.35+0=10.35 Kauf & Miete"));
+}
+
+// The mask shows every amount whole: one wider than its field is refused, also one worked out.
+TEST_F(BookingEditor, AnAmountThatTheMaskCannotShowWholeIsRefused) {
+  const std::string wipe(12, '\b');
+  const Step refused = Answer("paßt nicht"_ansi, "OK");
+  Edit({Type("\n\n4210\nmiete\n\n13043478.26\n"), refused, Type(wipe + "\n\n999999999.99\n"),
+        refused, Type(wipe + "13043478,26"), Alt('b')});
+  EXPECT_THAT(StoredBookings(), ElementsAre("1 15.03.1996 5/-1 13043478.26+0=13043478.26 Miete"));
 }
 
 TEST_F(BookingEditor, AFailedWriteKeepsTheTypedBookingForAnotherTry) {

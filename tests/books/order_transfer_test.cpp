@@ -270,9 +270,11 @@ TEST_F(OrderTransfer, ThePeriodIsThatOfCompletionUnlessInvoicesCount) {
              {.lines = {{kFull, 1}}, .paid = 1, .completed = "01.10.1995"},
              {.lines = {{kFull, 1}}, .paid = 1, .completed = "", .status = kInvoicePrinted},
              {.lines = {{kFull, 1}}, .paid = 1, .completed = "01.10.1995", .status = 0}});
-  Transfer({Click("dieses Quartal"), Fill(kDateEdit, "31.02.1995\n"),
+  // A day that does not exist is refused and the date before it comes back; one written short is
+  // shown in full, to be confirmed once more.
+  Transfer({Click("dieses Quartal"), Fill(kDateEdit, "31.02.1995\n"), Answer("Datum", "Abbruch"),
             [] { EXPECT_EQ(ControlText(kDateEdit), "15.03.1996"); }, Fill(kDateEdit, "1.12.95\n"),
-            ok, closeList});
+            [] { EXPECT_EQ(ControlText(kDateEdit), "01.12.1995"); }, ok, closeList});
   EXPECT_EQ(Marks(), "-x--");
   Transfer({Click("Rechnung gedruckt"), Click("diesen Monat"), Fill(kDateEdit, "01.11.1995\n"),
             closeList});
@@ -280,16 +282,50 @@ TEST_F(OrderTransfer, ThePeriodIsThatOfCompletionUnlessInvoicesCount) {
   EXPECT_THAT(StoredBookings().back(), testing::StartsWith("3 15.11.1995"));
 }
 
+// "Abbruch" keeps none of the accounts chosen, nor the directory, so the next run and the
+// configuration written at exit do not use them.
 TEST_F(OrderTransfer, EachCaseKeepsItsAccountUnlessTheDialogEndsOnAll) {
+  PutOrders({{{{kFull, 119}}, 119}});
   gChartSortOrder = AccountSortOrder::kUnsorted;
   gTransferVatAccounts.fill(kNoRecord);
   gTransferMoneyAccounts.fill(kNoRecord);
-  Transfer({Choose(kAccountBox, 0), Choose(kRateBox, 2), Choose(kAccountBox, 1),
-            Choose(kRateBox, 1), Choose(kAccountBox, 2), Choose(kPaymentBox, 3),
-            Choose(kMoneyBox, 1), Choose(kPaymentBox, 0), Choose(kMoneyBox, 2), Click("Abbruch")});
+  const std::string directory = gInvoicingPath;
+  const std::vector<Step> choices = {
+      Choose(kAccountBox, 0), Choose(kRateBox, 2),    Choose(kAccountBox, 1),
+      Choose(kRateBox, 1),    Choose(kAccountBox, 2), Choose(kPaymentBox, 3),
+      Choose(kMoneyBox, 1),   Choose(kPaymentBox, 0), Choose(kMoneyBox, 2)};
+  std::vector<Step> cancelled = choices;
+  cancelled.insert(cancelled.end(),
+                   {Click(kDirectoryButton), Click("Wählen"_ansi), Click("Abbruch")});
+  fs::current_path(home);
+  Transfer(cancelled);
+  EXPECT_THAT(gTransferVatAccounts, testing::Each(kNoRecord));
+  EXPECT_THAT(gTransferMoneyAccounts, testing::Each(kNoRecord));
+  EXPECT_EQ(gInvoicingPath, directory);
+
+  std::vector<Step> confirmed = choices;
+  confirmed.insert(confirmed.end(), {ok, closeList});
+  Transfer(confirmed);
   EXPECT_THAT(std::span(gTransferVatAccounts).first(4),
               ElementsAre(kSales, kGoods, kReducedSales, kNoRecord));
   EXPECT_THAT(gTransferMoneyAccounts, testing::Each(kBank));
+}
+
+// The transfer closes the booking window: a booking begun there is booked first or dropped, as
+// the user says, and "Abbruch" stays with it.
+TEST_F(OrderTransfer, ABookingBegunIsBookedOrDroppedAsTheUserSays) {
+  PutOrders({{{{kFull, 119}}, 119}});
+  const Step transfer = Alt('f'), orders = Answer("importieren", "Aufträge"_ansi);
+  Play(FromMenu(MenuIndex::kBookings),
+       {Type("\n\n4210\nmiete\n\n\n500"), transfer, orders, Answer("begonnene Buchung", "Abbruch"),
+        ExpectText("Miete"), transfer, orders, Answer("begonnene Buchung", "Ja"),
+        ExpectTitle("aus KOB-Faktura"), ok, closeList, ExpectTitle("Buchen ["),
+        Type("\n\n4210\nverworfen\n\n\n7"), transfer, orders, Answer("begonnene Buchung", "Nein"),
+        ok, ExpectTitle("Buchen ["), Press(Key::kEscape)});
+  const auto stored = StoredBookings();
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_EQ(stored[0], "1 15.03.1996 5/-1 500+0=500 Miete");
+  EXPECT_THAT(stored[1], testing::HasSubstr("100+19=119"));
 }
 
 TEST_F(OrderTransfer, TheDirectoryComesFromTheChooser) {

@@ -104,9 +104,10 @@ std::vector<std::string> Statements() {
   OpenAccountFile();
   OpenBookingFile();
   const AccountTotals totals = SumByAccount(DateFilter(""));
+  const TaxTable table = MakeTaxTable(DateFilter(""));
   CloseAllFiles();
   std::vector<std::string> lines;
-  for (const TaxRow& row : MakeTaxTable(totals)) {
+  for (const TaxRow& row : table) {
     lines.push_back(PlainNumberText(row[kNetColumn]) + '+' + PlainNumberText(row[kVatColumn]) +
                     '=' + PlainNumberText(row[kGrossColumn]));
   }

@@ -49,7 +49,7 @@ std::vector<SettingsWindow> AllSettingsWindows() {
          EXPECT_EQ(gGeneralFlags, 1);
        }},
       {MenuIndex::kBackupSettings,
-       {Enter("20,9"), Enter("x"), Enter("30"), Enter(" b:\\kopie "), Alt('e')},
+       {Enter("20"), Enter(""), Enter("30"), Enter(" b:\\kopie "), Alt('e')},
        accept,
        [] {
          EXPECT_THAT(std::span(gBackupCounters).first(3), ElementsAre(20, 0, 30));
@@ -206,6 +206,14 @@ TEST_F(SettingsWindows, NoCommandGoesAheadWithTheValueThatAFieldRefused) {
         ExpectTitle("allgemeine Einstellung"), Press(Key::kEscape)});
   EXPECT_EQ(gSettingsBytes[kTopMargin], 0);
   EXPECT_FALSE(std::filesystem::exists(configFile));
+
+  // So in the printer dialog: the number of copies typed wrong comes back as it was.
+  const std::string accept = "Übernehmen"_ansi;
+  Play(FromMenu(MenuIndex::kPrinterSetup),
+       {Fill(kFormCopies, "2x"), Click(accept), Answer("ganze Zahl", "OK"),
+        [] { EXPECT_EQ(ControlText(kFormCopies), "1"); }, ExpectTitle("Drucker"),
+        Fill(kFormCopies, "3"), Click(accept)});
+  EXPECT_EQ(gSettingsBytes[kFormPrinterCopies], 3);
 }
 
 TEST_F(SettingsWindows, TheMarginsMoveThePrintedText) {
