@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "frame/base/dates.h"
 #include "frame/base/numbers.h"
 #include "frame/base/strings.h"
 #include "frame/settings/tagged_file.h"
@@ -77,8 +76,8 @@ std::vector<DbaseField> ReadDbaseFields(Channel file, const DbaseHeader& header)
 }
 
 std::string DbaseValue(const DbaseField& field, std::string_view bytes) {
-  if (field.type != kDateField) return Trim(bytes);
-  if (IsBlank(bytes)) return TodayText();
+  // A blank date is as empty as one left out of a text: no day that anybody meant.
+  if (field.type != kDateField || IsBlank(bytes)) return Trim(bytes);
   return Trim(std::string(Last(bytes, 2)) + '.' + std::string(From(bytes, 4).substr(0, 2)) + '.' +
               std::string(bytes.substr(0, 4)));
 }

@@ -98,20 +98,35 @@ struct ImportReview {
   std::optional<int64_t> unreadableAt;  // the place from which on the file cannot be read
   int64_t faultyRows = 0;
   std::vector<std::pair<ImportRow, ImportFault>> firstFaults;
+  bool numbersShort = false;  // the counter cannot give every booking that needs one its number
 };
 
 constexpr int kFaultsNamed = 5;
 constexpr size_t kLongestTextNamed = 24;
 
+// Moves `counter` as storing a booking with `number` will; false when it has none left to give.
+bool CounterGives(double& counter, int32_t number) {
+  if (!IsNumberInRange(number)) {
+    if (!(counter <= kLastNumber)) return false;
+    number = std::max(Truncate(counter), kFirstNumber);
+  }
+  counter = std::max(counter, number + 1.0);
+  return true;
+}
+
 ImportReview ReviewRows(const ImportChoice& choice, const ImportSource& source,
-                        const FieldMapping& mapping, const AccountIndex& accounts) {
+                        const FieldMapping& mapping, ImportBooks books) {
   ImportReview review;
   ImportRow row;
+  double counter = gNextBookingNumber;
   const bool read = Succeeds([&] {
     while (!(review.cancelled = ProgressCancelled()) && source.nextRow(row)) {
       if (choice.oem) ConvertFromOem(row.values);
-      if (const auto fault = FirstFault(choice.kind, mapping, row.values, row.given, accounts)) {
+      if (const auto fault = FirstFault(choice.kind, mapping, row.values, row.given, books)) {
         if (review.faultyRows++ < kFaultsNamed) review.firstFaults.emplace_back(row, *fault);
+      } else if (choice.kind == ImportKind::kBookings &&
+                 !CounterGives(counter, ImportedBookingNumber(mapping, row.values))) {
+        review.numbersShort = true;
       }
       ProgressBar(row.done, row.total);
     }
@@ -152,6 +167,13 @@ bool ConfirmedDespite(const ImportChoice& choice, const ImportSource& source,
           1, " &Abbruch ");
     return false;
   }
+  if (review.numbersShort) {
+    Alert(AlertIcon::kStop,
+          "Die Nummern reichen nicht!| |Der Zähler hat nicht mehr genug Buchungsnummern|"_ansi
+          "für alle Buchungen der Datei.|Es wurde nichts importiert.",
+          1, " &Abbruch ");
+    return false;
+  }
   if (review.faultyRows == 0) return true;
   const bool counted = source.places.counted, one = review.faultyRows == 1;
   const std::string many =
@@ -165,17 +187,17 @@ bool ConfirmedDespite(const ImportChoice& choice, const ImportSource& source,
     text += FaultText(choice.kind, source.places, row, fault) + "|";
   }
   if (review.faultyRows > kFaultsNamed) text += "...|";
+  const std::string these = one ? (counted ? "Diesen Satz" : "Diese Zeile")
+                                : (counted ? "Diese Sätze"_ansi : "Diese Zeilen");
   text +=
-      " |Trotzdem importieren? Solche Werte werden dann|"
-      "anders gespeichert, als sie geschrieben sind";
-  text += choice.kind == ImportKind::kBookings
-              ? ";|eine Belegnummer außerhalb des Bereichs|bekommt die nächste Buchnummer."_ansi
-              : ".";
+      " |Trotzdem importieren? " + these + " lasse ich|dann aus, die übrigen importiere ich."_ansi;
   return Alert(AlertIcon::kQuestion, text, 2, " &Ja | &Nein ") == kAnswerYes;
 }
 
+// Stores the rows that the review found sound; the others were named.
 void StoreRows(const ImportChoice& choice, const ImportSource& source, const FieldMapping& mapping,
-               const AccountIndex& accounts) {
+               ImportBooks books) {
+  const AccountIndex accounts = books.accounts;
   std::optional<BookingNumberReservation> numbers;
   if (choice.kind == ImportKind::kBookings && !Succeeds([&] { numbers.emplace(); })) {
     return Tell(Message::kNotSaved);
@@ -184,6 +206,7 @@ void StoreRows(const ImportChoice& choice, const ImportSource& source, const Fie
   gBookingRecordBlank = true;
   for (ImportRow row; !ProgressCancelled() && source.nextRow(row);) {
     if (choice.oem) ConvertFromOem(row.values);
+    if (FirstFault(choice.kind, mapping, row.values, row.given, books)) continue;
     const SaveResult result = choice.kind == ImportKind::kAccounts
                                   ? AppendImportedAccount(mapping, row.values)
                                   : AppendImportedBooking(mapping, row.values, accounts);
@@ -199,10 +222,10 @@ void ImportRows(const ImportChoice& choice, const ImportSource& source,
                 const std::function<ImportSource()>& readAgain, const FieldMapping& mapping) {
   const Window progress = ProgressWindow();
   const Hourglass busy;
-  const AccountIndex accounts = IndexAccounts();
-  const ImportReview review = ReviewRows(choice, source, mapping, accounts);
+  const ImportBooks books = ReadImportBooks();
+  const ImportReview review = ReviewRows(choice, source, mapping, books);
   if (review.cancelled || !ConfirmedDespite(choice, source, review)) return;
-  StoreRows(choice, readAgain(), mapping, accounts);
+  StoreRows(choice, readAgain(), mapping, books);
 }
 
 void ImportFile(const ImportChoice& choice, std::string_view path) {

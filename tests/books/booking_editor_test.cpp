@@ -79,9 +79,11 @@ TEST_F(BookingEditor, PassingABookingKeepsAnAccountThatTheMaskCannotOffer) {
                Booking(3, "01.03.1996", kSales, 100, 15, "Text", kPastTheChart),
                Booking(4, "01.03.1996", kBank, 100, 15, "Text", kBank)});
   const Step unknown = [] { EXPECT_EQ(ControlText(kMoneyAccountBox), "unbekannt"); };
-  Edit({Press(Key::kF2), unknown, Press(Key::kF5), unknown, Press(Key::kF5), unknown,
-        Choose(kMoneyAccountBox, 1), Press(Key::kF5), ExpectText("1200"), Press(Key::kF5),
-        Answer("existiert nicht", "Abbruch"), ExpectRecord(4)});
+  // A booking that no mask could make is told of when it is passed, and not written.
+  const Step refused = Answer("existiert nicht", "Abbruch");
+  Edit({Press(Key::kF2), unknown, Press(Key::kF5), refused, unknown, Press(Key::kF5), refused,
+        unknown, Choose(kMoneyAccountBox, 1), Press(Key::kF5), ExpectText("1200"),
+        Press(Key::kF5), refused, ExpectRecord(4)});
   EXPECT_THAT(StoredBookings(),
               ElementsAre("1 01.03.1996 2/2 100+15=115 Text", "2 01.03.1996 2/99 100+15=115 Text",
                           "3 01.03.1996 2/0 100+15=115 Text", "4 01.03.1996 1/1 100+15=115 Text"));
