@@ -170,7 +170,7 @@ bool ConfirmedDespite(const ImportChoice& choice, const ImportSource& source,
   if (review.numbersShort) {
     Alert(AlertIcon::kStop,
           "Die Nummern reichen nicht!| |Der Zähler hat nicht mehr genug Buchungsnummern|"_ansi
-          "für alle Buchungen der Datei.|Es wurde nichts importiert.",
+          "für alle Buchungen der Datei.|Es wurde nichts importiert."_ansi,
           1, " &Abbruch ");
     return false;
   }

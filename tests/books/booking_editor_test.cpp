@@ -82,8 +82,8 @@ TEST_F(BookingEditor, PassingABookingKeepsAnAccountThatTheMaskCannotOffer) {
   // A booking that no mask could make is told of when it is passed, and not written.
   const Step refused = Answer("existiert nicht", "Abbruch");
   Edit({Press(Key::kF2), unknown, Press(Key::kF5), refused, unknown, Press(Key::kF5), refused,
-        unknown, Choose(kMoneyAccountBox, 1), Press(Key::kF5), ExpectText("1200"),
-        Press(Key::kF5), refused, ExpectRecord(4)});
+        unknown, Choose(kMoneyAccountBox, 1), Press(Key::kF5), ExpectText("1200"), Press(Key::kF5),
+        refused, ExpectRecord(4)});
   EXPECT_THAT(StoredBookings(),
               ElementsAre("1 01.03.1996 2/2 100+15=115 Text", "2 01.03.1996 2/99 100+15=115 Text",
                           "3 01.03.1996 2/0 100+15=115 Text", "4 01.03.1996 1/1 100+15=115 Text"));
