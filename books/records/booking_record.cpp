@@ -24,9 +24,11 @@ bool IsStoredDate(std::string_view text) {
   return day && DateText(*day) == text;
 }
 
+// Within half a unit of the last decimal: a split of a payment keeps its share unrounded.
 bool AreBalanced(double gross, double net, double vat) {
+  const double halfUnit = 0.5 * std::pow(10.0, -gDecimals) + 1e-9;
   return std::isfinite(gross) && std::isfinite(net) && std::isfinite(vat) &&
-         RoundAmount(gross) == RoundAmount(net + vat);
+         std::abs(gross - (net + vat)) <= halfUnit;
 }
 
 // Whether the editor may go on and save: else the user has been told what the booking lacks. An

@@ -210,6 +210,7 @@ void PutOrders(const std::filesystem::path& sister, int count) {
   PutHostRecords(sister / "LINES2.KDT", std::vector<OrderLineExtraRecord>(count));
   PutHostRecords(sister / "GOODS.KDT", std::vector{article});
   PutHostRecords(sister / "CUSTM.KDT", std::vector<CustomerRecord>(1));
+  PutHostBytes(sister / "DIRCT.KDT", "");
 }
 
 TEST_F(Killing, AKilledTransferBooksEveryOrderOnceWhenRunAgain) {

@@ -293,6 +293,9 @@ void Journey::TransferOrders(bool choose) {
     AwaitTitle("Verzeichnis");
     Keys("alt+w");
     AwaitTitle("aus KOB-Faktura");
+    // A new client has no booking account for the rates; 8400 is the standard chart's sales.
+    Keys("shift+Tab shift+Tab shift+Tab");
+    Write("84");
   }
   Keys("alt+o");
 }
