@@ -251,7 +251,9 @@ std::optional<ImportFault> FirstFault(ImportKind kind, const FieldMapping& mappi
   };
   for (int target = kNotImported + 1; target < std::ssize(columns); ++target) {
     const ImportFault named = fault(target);
-    if (!named.missing && !asWritten(target, named.text)) return named;
+    // A NUL would end the text where it stands.
+    const bool cut = named.text.find('\0') != std::string::npos;
+    if (!named.missing && (cut || !asWritten(target, named.text))) return named;
   }
   const auto texts = FieldTexts(mapping, values);
   if (kind == ImportKind::kAccounts) {

@@ -54,6 +54,7 @@ struct ImportFormat {
   ImportSource (*readHeader)(Channel, char separator);
   bool asksSeparator;
   bool endsWhenDeclined;  // by the question about a booking without a text
+  bool isText = true;     // rather than a table of binary fields
 };
 
 template <ImportSource (*read)(Channel)>
@@ -69,13 +70,17 @@ constexpr ImportFormat kFormats[] = {
     {"Profi-Data Datenbank importieren", "Profi-Data", "*.K;*.A",
      WithoutSeparator<ReadProfiDataHeader>, false, false},
     {"DBasedatei importieren", "DBase (*.DBF)", "*.DBF", WithoutSeparator<ReadDbaseHeader>, false,
-     false},
+     false, false},
 };
+
+// The character set of the file's texts: the program's own, OEM when the user says so, or UTF-8
+// when the text reads as such.
+enum class TextCoding { kAnsi, kOem, kUtf8 };
 
 struct ImportChoice {
   ImportKind kind;
   ImportFormat format;
-  bool oem;
+  TextCoding coding;
 };
 
 std::optional<ImportChoice> AskImportChoice() {
@@ -85,11 +90,15 @@ std::optional<ImportChoice> AskImportChoice() {
   FocusControl(kImport);
   if (!RunDialog("Importieren", kImport)) return std::nullopt;
   return ImportChoice{ImportKind{CheckedAmong(kFirstKind, kImportKinds)},
-                      kFormats[CheckedAmong(kFirstFormat, std::size(kFormats))], IsChecked(kOem)};
+                      kFormats[CheckedAmong(kFirstFormat, std::size(kFormats))],
+                      IsChecked(kOem) ? TextCoding::kOem : TextCoding::kAnsi};
 }
 
-void ConvertFromOem(std::vector<std::string>& texts) {
-  for (std::string& text : texts) text = OemToAnsiText(text);
+void Convert(TextCoding coding, std::vector<std::string>& texts) {
+  if (coding == TextCoding::kAnsi) return;
+  for (std::string& text : texts) {
+    text = coding == TextCoding::kOem ? OemToAnsiText(text) : Utf8ToAnsi(text);
+  }
 }
 
 // What the whole file holds, read before anything is stored.
@@ -121,7 +130,7 @@ ImportReview ReviewRows(const ImportChoice& choice, const ImportSource& source,
   double counter = gNextBookingNumber;
   const bool read = Succeeds([&] {
     while (!(review.cancelled = ProgressCancelled()) && source.nextRow(row)) {
-      if (choice.oem) ConvertFromOem(row.values);
+      Convert(choice.coding, row.values);
       if (const auto fault = FirstFault(choice.kind, mapping, row.values, row.given, books)) {
         if (review.faultyRows++ < kFaultsNamed) review.firstFaults.emplace_back(row, *fault);
       } else if (choice.kind == ImportKind::kBookings &&
@@ -144,6 +153,7 @@ std::string Quoted(std::string_view text) {
   std::string shown(text.substr(0, kLongestTextNamed));
   if (text.size() > kLongestTextNamed) shown += "...";
   std::ranges::replace(shown, '|', '!');
+  std::ranges::replace(shown, '\0', '?');
   return "\"" + shown + "\"";
 }
 
@@ -205,7 +215,7 @@ void StoreRows(const ImportChoice& choice, const ImportSource& source, const Fie
   // A missing booking text is asked about until the first booking is saved.
   gBookingRecordBlank = true;
   for (ImportRow row; !ProgressCancelled() && source.nextRow(row);) {
-    if (choice.oem) ConvertFromOem(row.values);
+    Convert(choice.coding, row.values);
     if (FirstFault(choice.kind, mapping, row.values, row.given, books)) continue;
     const SaveResult result = choice.kind == ImportKind::kAccounts
                                   ? AppendImportedAccount(mapping, row.values)
@@ -228,7 +238,25 @@ void ImportRows(const ImportChoice& choice, const ImportSource& source,
   StoreRows(choice, readAgain(), mapping, books);
 }
 
-void ImportFile(const ImportChoice& choice, std::string_view path) {
+// A memo field holds a block number, not the text that lies in a file beside the table.
+bool MapsValueHeldElsewhere(const ImportSource& source, const FieldMapping& mapping) {
+  for (size_t column = 0; column < source.elsewhere.size(); ++column) {
+    if (!source.elsewhere[column] || mapping.targets[column] == kNotImported) continue;
+    Alert(AlertIcon::kStop,
+          "Die Spalte " + source.columns[column] +
+              " ist ein Memofeld,|dessen Text nicht in der Tabelle steht.|"
+              "Bitte ordnen Sie sie keinem Feld zu.",
+          1, " &OK ");
+    return true;
+  }
+  return false;
+}
+
+void ImportFile(ImportChoice choice, std::string_view path) {
+  if (choice.coding == TextCoding::kAnsi && choice.format.isText &&
+      ReadsAsUtf8(ReadWholeFile(path))) {
+    choice.coding = TextCoding::kUtf8;
+  }
   OpenFile(kImportChannel, path, OpenMode::kInput);
   const char separator = choice.format.asksSeparator ? SeparatorDialog(';') : ';';
   const auto read = [&] {
@@ -236,9 +264,10 @@ void ImportFile(const ImportChoice& choice, std::string_view path) {
     return choice.format.readHeader(kImportChannel, separator);
   };
   ImportSource source = read();
-  if (choice.oem) ConvertFromOem(source.columns);
+  Convert(choice.coding, source.columns);
   const auto mapping = FieldMappingWindow(choice.kind, source.columns);
-  if (mapping && std::ranges::max(mapping->targets) != kNotImported) {
+  if (mapping && std::ranges::max(mapping->targets) != kNotImported &&
+      !MapsValueHeldElsewhere(source, *mapping)) {
     ImportRows(choice, source, read, *mapping);
   }
 }

@@ -296,6 +296,30 @@ TEST_F(Import, ACounterThatCannotNumberEveryRowStoresNone) {
   EXPECT_EQ(StoredBookings().size(), 3);
 }
 
+// A text written as UTF-8 is stored in the program's own characters; a NUL would cut it.
+TEST_F(Import, AUtf8TextIsReadAsSuchAndANulIsNamed) {
+  PutHostBytes(file, "\xEF\xBB\xBFKonto;Datum;Text;\r\n8400;1.2.96;M\xC3\xBCller\r\n");
+  Run(Open({"Buchungen", kSeparated}) + usualSeparator +
+      Steps{[] { EXPECT_EQ(ControlEntries(kColumnList).at(0), "Konto"); }} +
+      Start({kAccount, kDate, kText}));
+  EXPECT_THAT(StoredBookings(), ElementsAre("1 01.02.1996 2/-1 0+0=0 Müller"_ansi));
+  PutHostBytes(file, std::string("Konto;Datum;Text;\r\n8400;1.2.96;ab") + '\0' + "cd\r\n");
+  Run(Open({"Buchungen", kSeparated}) + usualSeparator + Start({kAccount, kDate, kText}) +
+      Steps{ExpectText("Zeile 2, Buchungstext: \"ab?cd\""), Press(Key::kEnter)});
+  EXPECT_EQ(StoredBookings().size(), 1);
+}
+
+// A memo field holds only the number of a block in another file.
+TEST_F(Import, AMemoFieldIsNamedWhenItIsMapped) {
+  PutHostBytes(file, DbaseTable({{"K", 'C', 4}, {"D", 'D', 8}, {"NOTIZ", 'M', 10}},
+                                {" 840019960201         7"}));
+  Run(Open({"Buchungen", kDbase}) + Start({kAccount, kDate, kText}) +
+      Steps{Answer("Die Spalte NOTIZ ist ein Memofeld", "OK")});
+  EXPECT_THAT(StoredBookings(), ElementsAre());
+  Run(Open({"Buchungen", kDbase}) + Start({kAccount, kDate}) + Steps{Answer("fast leer", "Ja")});
+  EXPECT_THAT(StoredBookings(), ElementsAre("1 01.02.1996 2/-1 0+0=0 "));
+}
+
 // A file that cannot be read to its end is stored not in part, and the message says where it fails.
 TEST_F(Import, AFileThatFailsMidwayStoresNothing) {
   PutHostBytes(file, Lines({"Konto;Text;", "8400;eins", "8400;zwei",
