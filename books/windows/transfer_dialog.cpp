@@ -294,9 +294,10 @@ constexpr size_t kOrdersNamed = 8;
 void TellWhatStaysOpen(const TransferOutcome& outcome) {
   std::string text;
   if (outcome.unpaid > 0) {
-    text += std::to_string(outcome.unpaid) +
-            (outcome.unpaid == 1 ? " Rechnung ist" : " Rechnungen sind") +
-            " noch nicht ganz bezahlt.|Ich übernehme sie, sobald sie bezahlt sind.| |"_ansi;
+    const bool one = outcome.unpaid == 1;
+    text += std::to_string(outcome.unpaid) + (one ? " Rechnung ist" : " Rechnungen sind") +
+            " noch nicht ganz bezahlt.|Ich übernehme sie, sobald sie bezahlt "_ansi +
+            (one ? "ist." : "sind.") + "| |";
   }
   if (!outcome.refused.empty()) {
     text += "Diese Aufträge kann ich nicht buchen:|"_ansi;

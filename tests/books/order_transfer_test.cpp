@@ -361,10 +361,12 @@ TEST_F(OrderTransfer, OkWaitsForABookingAccountForEveryRateThatTheOrdersUse) {
   PutHostRecords<ArticleRecord>(sister / "GOODS.KDT", {MakeArticle("0", 1), MakeArticle("5", 1)});
   PutOrders({{{{kFull, 119}}, 119}, {{{kReduced, 50}}, 50}});
   gTransferVatAccounts.fill(kNoRecord);
+  gTransferMoneyAccounts.fill(kNoRecord);
   const Step noAccount = Answer("ist kein Buchkonto festgelegt", "OK");
-  Transfer({ok, ExpectText("MwSt-Satz 19 %"), noAccount, ExpectTitle("aus KOB-Faktura"),
-            Choose(kRateBox, 1), Choose(kAccountBox, 0), ok, noAccount, Choose(kRateBox, 0),
-            Choose(kAccountBox, 0), ok, closeList});
+  const Step allPayments = [] { EXPECT_EQ(ControlText(kPaymentBox), "für alle"_ansi); };
+  Transfer({allPayments, ok, ExpectText("MwSt-Satz 19 %"), noAccount, allPayments,
+            ExpectTitle("aus KOB-Faktura"), Choose(kRateBox, 1), Choose(kAccountBox, 0), ok,
+            noAccount, Choose(kRateBox, 0), Choose(kAccountBox, 0), ok, closeList});
   EXPECT_THAT(StoredBookings(), ElementsAre("1 01.02.1996 2/0 100+19=119 Aufnr.A Rechnr.0",
                                             "2 01.02.1996 2/0 50+0=50 Aufnr.A Rechnr.1"));
   EXPECT_EQ(Marks(), "xx");
