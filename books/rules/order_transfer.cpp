@@ -338,7 +338,9 @@ TransferOutcome TransferOrders(SisterProduct product, const TransferSelection& s
       return true;
     }
     step.push_back({n, gOrderRec, gOrderExtraRec, std::move(bookings)});
-    return step.size() < kOrdersAStep || (whole = bookStep());
+    if (step.size() < kOrdersAStep) return true;
+    whole = bookStep();
+    return whole;
   });
   if (!whole || (!step.empty() && !bookStep())) return outcome;
   EndRun(RunKind::kTransfer);

@@ -186,8 +186,28 @@ bool HoldsData(SisterProduct product) {
   return false;
 }
 
-void OpenSisterProduct(SisterProduct product);
-void CloseSisterProduct();
+void OpenSisterProduct(SisterProduct product) {
+  gSisterMasterDir = gSisterOrderDir = Trim(gInvoicingPath);
+  if (product == SisterProduct::kInvoicing) {
+    ReadImportSettings(JoinPath(gSisterMasterDir, "KOBFAKT.CFG"));
+    OpenOrderFiles();
+    OpenOrderLineFiles();
+  } else {
+    ReadImportSettings(JoinPath(gSisterMasterDir, "KOBKASSE.CFG"));
+    OpenTillReceiptFiles();
+    OpenTillLineFiles();
+  }
+  OpenCustomerFile();
+  OpenArticleFile();
+  OpenDirectArticleFile();
+}
+
+void CloseSisterProduct() {
+  for (const RecordFile file : {kCustomerFile, kArticleFile, kDirectArticleFile, kOrderFile,
+                                kOrderExtraFile, kOrderLineFile, kOrderLineExtraFile}) {
+    CloseFile(file.channel);
+  }
+}
 
 TransferSelection ShownSelection() {
   const PeriodKind period{CheckedAmong(kFirstPeriod, kPeriodKinds)};
@@ -207,7 +227,7 @@ bool CoversDueRates(SisterProduct product, const AccountAssignment& byRate) {
   });
   CloseSisterProduct();
   if (!read) {
-    Tell(Message::kNotSaved);
+    Tell(Message::kSevereError);
     return false;
   }
   for (const int rate : rates) {
@@ -258,29 +278,6 @@ std::optional<TransferSelection> AskTransferSelection(SisterProduct product) {
   FinishAssignment(byPayment);
   if (!accepted) return std::nullopt;
   return ShownSelection();
-}
-
-void OpenSisterProduct(SisterProduct product) {
-  gSisterMasterDir = gSisterOrderDir = Trim(gInvoicingPath);
-  if (product == SisterProduct::kInvoicing) {
-    ReadImportSettings(JoinPath(gSisterMasterDir, "KOBFAKT.CFG"));
-    OpenOrderFiles();
-    OpenOrderLineFiles();
-  } else {
-    ReadImportSettings(JoinPath(gSisterMasterDir, "KOBKASSE.CFG"));
-    OpenTillReceiptFiles();
-    OpenTillLineFiles();
-  }
-  OpenCustomerFile();
-  OpenArticleFile();
-  OpenDirectArticleFile();
-}
-
-void CloseSisterProduct() {
-  for (const RecordFile file : {kCustomerFile, kArticleFile, kDirectArticleFile, kOrderFile,
-                                kOrderExtraFile, kOrderLineFile, kOrderLineExtraFile}) {
-    CloseFile(file.channel);
-  }
 }
 
 TransferOutcome TransferUnderHourglass(SisterProduct product, const TransferSelection& selection) {
