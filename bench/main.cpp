@@ -52,7 +52,7 @@ constexpr int kSmall = 100'000, kLarge = 1'000'000;
 constexpr int kRepeats = 5;
 constexpr ControlId kImportColumns = 101, kImportTargets = 106;
 constexpr int kListExportItem = 13;
-enum ImportTarget { kImportAccount = 2, kImportText = 8 };
+enum ImportTarget { kImportAccount = 2, kImportDate = 7, kImportText = 8 };
 
 Step Do(std::string what, std::function<bool()> act) { return {std::move(act), std::move(what)}; }
 Step Timed(Row row, Step step) { return {std::move(step.act), std::move(step.what), row}; }
@@ -125,7 +125,8 @@ std::vector<Step> Script(const fs::path& table, const fs::path& exported) {
   Add(steps, {Command(MenuIndex::kImport), Click("Buchungen"), Click("DBase III + IV"),
               Click("Importieren"), Type(table.string() + '\n'), Choose(kImportColumns, 0),
               Choose(kImportTargets, kImportAccount), Choose(kImportColumns, 1),
-              Choose(kImportTargets, kImportText), Timed(kImport, Click("Importieren")),
+              Choose(kImportTargets, kImportText), Choose(kImportColumns, 2),
+              Choose(kImportTargets, kImportDate), Timed(kImport, Click("Importieren")),
               ExpectTitle("[Mandant: ")});
   return steps;
 }

@@ -77,7 +77,10 @@ void JumpToThumb(int position) {
 void Store() {
   const bool wasNew = gBookingRecordBlank;
   const SaveResult result = StoreBookingFromDialog(ShownRecord());
-  if (result == SaveResult::kNoSuchAccount || result == SaveResult::kFailed) return;
+  if (result == SaveResult::kNoSuchAccount || result == SaveResult::kUnsound ||
+      result == SaveResult::kFailed) {
+    return;
+  }
   gLastBookingDate = gBookingRec.datum.str();
   gDefaultAccount = gBookingRec.konto;
   gDefaultMoneyAccount = gBookingRec.geldkonto;

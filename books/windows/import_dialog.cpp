@@ -54,6 +54,7 @@ struct ImportFormat {
   ImportSource (*readHeader)(Channel, char separator);
   bool asksSeparator;
   bool endsWhenDeclined;  // by the question about a booking without a text
+  bool isText = true;     // rather than a table of binary fields
 };
 
 template <ImportSource (*read)(Channel)>
@@ -69,13 +70,17 @@ constexpr ImportFormat kFormats[] = {
     {"Profi-Data Datenbank importieren", "Profi-Data", "*.K;*.A",
      WithoutSeparator<ReadProfiDataHeader>, false, false},
     {"DBasedatei importieren", "DBase (*.DBF)", "*.DBF", WithoutSeparator<ReadDbaseHeader>, false,
-     false},
+     false, false},
 };
+
+// The character set of the file's texts: the program's own, OEM when the user says so, or UTF-8
+// when the text reads as such.
+enum class TextCoding { kAnsi, kOem, kUtf8 };
 
 struct ImportChoice {
   ImportKind kind;
   ImportFormat format;
-  bool oem;
+  TextCoding coding;
 };
 
 std::optional<ImportChoice> AskImportChoice() {
@@ -85,11 +90,15 @@ std::optional<ImportChoice> AskImportChoice() {
   FocusControl(kImport);
   if (!RunDialog("Importieren", kImport)) return std::nullopt;
   return ImportChoice{ImportKind{CheckedAmong(kFirstKind, kImportKinds)},
-                      kFormats[CheckedAmong(kFirstFormat, std::size(kFormats))], IsChecked(kOem)};
+                      kFormats[CheckedAmong(kFirstFormat, std::size(kFormats))],
+                      IsChecked(kOem) ? TextCoding::kOem : TextCoding::kAnsi};
 }
 
-void ConvertFromOem(std::vector<std::string>& texts) {
-  for (std::string& text : texts) text = OemToAnsiText(text);
+void Convert(TextCoding coding, std::vector<std::string>& texts) {
+  if (coding == TextCoding::kAnsi) return;
+  for (std::string& text : texts) {
+    text = coding == TextCoding::kOem ? OemToAnsiText(text) : Utf8ToAnsi(text);
+  }
 }
 
 // What the whole file holds, read before anything is stored.
@@ -98,20 +107,35 @@ struct ImportReview {
   std::optional<int64_t> unreadableAt;  // the place from which on the file cannot be read
   int64_t faultyRows = 0;
   std::vector<std::pair<ImportRow, ImportFault>> firstFaults;
+  bool numbersShort = false;  // the counter cannot give every booking that needs one its number
 };
 
 constexpr int kFaultsNamed = 5;
 constexpr size_t kLongestTextNamed = 24;
 
+// Moves `counter` as storing a booking with `number` will; false when it has none left to give.
+bool CounterGives(double& counter, int32_t number) {
+  if (!IsNumberInRange(number)) {
+    if (!(counter <= kLastNumber)) return false;
+    number = std::max(Truncate(counter), kFirstNumber);
+  }
+  counter = std::max(counter, number + 1.0);
+  return true;
+}
+
 ImportReview ReviewRows(const ImportChoice& choice, const ImportSource& source,
-                        const FieldMapping& mapping, const AccountIndex& accounts) {
+                        const FieldMapping& mapping, ImportBooks books) {
   ImportReview review;
   ImportRow row;
+  double counter = gNextBookingNumber;
   const bool read = Succeeds([&] {
     while (!(review.cancelled = ProgressCancelled()) && source.nextRow(row)) {
-      if (choice.oem) ConvertFromOem(row.values);
-      if (const auto fault = FirstFault(choice.kind, mapping, row.values, row.given, accounts)) {
+      Convert(choice.coding, row.values);
+      if (const auto fault = FirstFault(choice.kind, mapping, row.values, row.given, books)) {
         if (review.faultyRows++ < kFaultsNamed) review.firstFaults.emplace_back(row, *fault);
+      } else if (choice.kind == ImportKind::kBookings &&
+                 !CounterGives(counter, ImportedBookingNumber(mapping, row.values))) {
+        review.numbersShort = true;
       }
       ProgressBar(row.done, row.total);
     }
@@ -129,6 +153,7 @@ std::string Quoted(std::string_view text) {
   std::string shown(text.substr(0, kLongestTextNamed));
   if (text.size() > kLongestTextNamed) shown += "...";
   std::ranges::replace(shown, '|', '!');
+  std::ranges::replace(shown, '\0', '?');
   return "\"" + shown + "\"";
 }
 
@@ -152,6 +177,13 @@ bool ConfirmedDespite(const ImportChoice& choice, const ImportSource& source,
           1, " &Abbruch ");
     return false;
   }
+  if (review.numbersShort) {
+    Alert(AlertIcon::kStop,
+          "Die Nummern reichen nicht!| |Der Zähler hat nicht mehr genug Buchungsnummern|"_ansi
+          "für alle Buchungen der Datei.|Es wurde nichts importiert."_ansi,
+          1, " &Abbruch ");
+    return false;
+  }
   if (review.faultyRows == 0) return true;
   const bool counted = source.places.counted, one = review.faultyRows == 1;
   const std::string many =
@@ -165,17 +197,17 @@ bool ConfirmedDespite(const ImportChoice& choice, const ImportSource& source,
     text += FaultText(choice.kind, source.places, row, fault) + "|";
   }
   if (review.faultyRows > kFaultsNamed) text += "...|";
+  const std::string these = one ? (counted ? "Diesen Satz" : "Diese Zeile")
+                                : (counted ? "Diese Sätze"_ansi : "Diese Zeilen");
   text +=
-      " |Trotzdem importieren? Solche Werte werden dann|"
-      "anders gespeichert, als sie geschrieben sind";
-  text += choice.kind == ImportKind::kBookings
-              ? ";|eine Belegnummer außerhalb des Bereichs|bekommt die nächste Buchnummer."_ansi
-              : ".";
+      " |Trotzdem importieren? " + these + " lasse ich|dann aus, die übrigen importiere ich."_ansi;
   return Alert(AlertIcon::kQuestion, text, 2, " &Ja | &Nein ") == kAnswerYes;
 }
 
+// Stores the rows that the review found sound; the others were named.
 void StoreRows(const ImportChoice& choice, const ImportSource& source, const FieldMapping& mapping,
-               const AccountIndex& accounts) {
+               ImportBooks books) {
+  const AccountIndex accounts = books.accounts;
   std::optional<BookingNumberReservation> numbers;
   if (choice.kind == ImportKind::kBookings && !Succeeds([&] { numbers.emplace(); })) {
     return Tell(Message::kNotSaved);
@@ -183,7 +215,8 @@ void StoreRows(const ImportChoice& choice, const ImportSource& source, const Fie
   // A missing booking text is asked about until the first booking is saved.
   gBookingRecordBlank = true;
   for (ImportRow row; !ProgressCancelled() && source.nextRow(row);) {
-    if (choice.oem) ConvertFromOem(row.values);
+    Convert(choice.coding, row.values);
+    if (FirstFault(choice.kind, mapping, row.values, row.given, books)) continue;
     const SaveResult result = choice.kind == ImportKind::kAccounts
                                   ? AppendImportedAccount(mapping, row.values)
                                   : AppendImportedBooking(mapping, row.values, accounts);
@@ -199,13 +232,31 @@ void ImportRows(const ImportChoice& choice, const ImportSource& source,
                 const std::function<ImportSource()>& readAgain, const FieldMapping& mapping) {
   const Window progress = ProgressWindow();
   const Hourglass busy;
-  const AccountIndex accounts = IndexAccounts();
-  const ImportReview review = ReviewRows(choice, source, mapping, accounts);
+  const ImportBooks books = ReadImportBooks();
+  const ImportReview review = ReviewRows(choice, source, mapping, books);
   if (review.cancelled || !ConfirmedDespite(choice, source, review)) return;
-  StoreRows(choice, readAgain(), mapping, accounts);
+  StoreRows(choice, readAgain(), mapping, books);
 }
 
-void ImportFile(const ImportChoice& choice, std::string_view path) {
+// A memo field holds a block number, not the text that lies in a file beside the table.
+bool MapsValueHeldElsewhere(const ImportSource& source, const FieldMapping& mapping) {
+  for (size_t column = 0; column < source.elsewhere.size(); ++column) {
+    if (!source.elsewhere[column] || mapping.targets[column] == kNotImported) continue;
+    Alert(AlertIcon::kStop,
+          "Die Spalte " + source.columns[column] +
+              " ist ein Memofeld,|dessen Text nicht in der Tabelle steht.|"
+              "Bitte ordnen Sie sie keinem Feld zu.",
+          1, " &OK ");
+    return true;
+  }
+  return false;
+}
+
+void ImportFile(ImportChoice choice, std::string_view path) {
+  if (choice.coding == TextCoding::kAnsi && choice.format.isText &&
+      ReadsAsUtf8(ReadWholeFile(path))) {
+    choice.coding = TextCoding::kUtf8;
+  }
   OpenFile(kImportChannel, path, OpenMode::kInput);
   const char separator = choice.format.asksSeparator ? SeparatorDialog(';') : ';';
   const auto read = [&] {
@@ -213,9 +264,10 @@ void ImportFile(const ImportChoice& choice, std::string_view path) {
     return choice.format.readHeader(kImportChannel, separator);
   };
   ImportSource source = read();
-  if (choice.oem) ConvertFromOem(source.columns);
+  Convert(choice.coding, source.columns);
   const auto mapping = FieldMappingWindow(choice.kind, source.columns);
-  if (mapping && std::ranges::max(mapping->targets) != kNotImported) {
+  if (mapping && std::ranges::max(mapping->targets) != kNotImported &&
+      !MapsValueHeldElsewhere(source, *mapping)) {
     ImportRows(choice, source, read, *mapping);
   }
 }

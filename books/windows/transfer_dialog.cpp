@@ -10,6 +10,7 @@
 #include "frame/base/strings.h"
 #include "frame/settings/config.h"
 #include "frame/settings/import_settings.h"
+#include "frame/store/account_record.h"
 #include "frame/store/run_record.h"
 #include "frame/ui/account_choice.h"
 #include "frame/ui/dialog.h"
@@ -111,6 +112,15 @@ void FinishAssignment(AccountAssignment& assignment) {
   std::ranges::fill(assignment.accounts.subspan(kFirstCase), assignment.accounts[kAllCases]);
 }
 
+// The accounts by case as they would be if the dialog ended now.
+std::vector<double> FinishedAccounts(const AccountAssignment& assignment) {
+  std::vector<double> accounts(assignment.accounts.begin(), assignment.accounts.end());
+  AccountAssignment finished = assignment;
+  finished.accounts = accounts;
+  FinishAssignment(finished);
+  return accounts;
+}
+
 std::vector<std::string> RateCases() {
   std::vector<std::string> cases;
   for (int i = 0; i < kOfferedVatRates; ++i) cases.push_back(gVatRates[i] + " %");
@@ -158,15 +168,81 @@ const char* KindName() {
   return gOrderKind == OrderKind::kPurchases ? "Bestellungen" : "Aufträge"_ansi;
 }
 
-// Opening the files of a directory without them would create them there, empty.
+// Opening the files of a directory without them would create them there, empty; reading a file
+// cut short would book its orders without their lines.
 bool HoldsData(SisterProduct product) {
   const std::string directory = Trim(gInvoicingPath);
-  if (HoldsOrders(directory, product)) return true;
+  if (!HoldsOrders(directory, product)) {
+    Alert(AlertIcon::kExclamation,
+          "Im Verzeichnis|" + ReadablePath(directory) + "|liegen keine " + KindName() + " von " +
+              ProductName(product) + "!|Bitte wählen Sie das Verzeichnis der Daten."_ansi,
+          1, " &OK ");
+    return false;
+  }
+  const std::optional<std::string> unsound = UnsoundSisterFile(directory, product);
+  if (!unsound) return true;
   Alert(AlertIcon::kExclamation,
-        "Im Verzeichnis|" + ReadablePath(directory) + "|liegen keine " + KindName() + " von " +
-            ProductName(product) + "!|Bitte wählen Sie das Verzeichnis der Daten."_ansi,
+        "Im Verzeichnis|" + ReadablePath(directory) + "|fehlt die Datei " + *unsound +
+            ", oder sie ist unvollständig!|Ich kann nichts übernehmen."_ansi,
         1, " &OK ");
   return false;
+}
+
+void OpenSisterProduct(SisterProduct product) {
+  gSisterMasterDir = gSisterOrderDir = Trim(gInvoicingPath);
+  if (product == SisterProduct::kInvoicing) {
+    ReadImportSettings(JoinPath(gSisterMasterDir, "KOBFAKT.CFG"));
+    OpenOrderFiles();
+    OpenOrderLineFiles();
+  } else {
+    ReadImportSettings(JoinPath(gSisterMasterDir, "KOBKASSE.CFG"));
+    OpenTillReceiptFiles();
+    OpenTillLineFiles();
+  }
+  OpenCustomerFile();
+  OpenArticleFile();
+  OpenDirectArticleFile();
+}
+
+void CloseSisterProduct() {
+  for (const RecordFile file : {kCustomerFile, kArticleFile, kDirectArticleFile, kOrderFile,
+                                kOrderExtraFile, kOrderLineFile, kOrderLineExtraFile}) {
+    CloseFile(file.channel);
+  }
+}
+
+TransferSelection ShownSelection() {
+  const PeriodKind period{CheckedAmong(kFirstPeriod, kPeriodKinds)};
+  return {DateFilter(PeriodKey(period, SplitDateText(ControlText(kDate)))), IsChecked(kInvoiced)};
+}
+
+// Every rate that the orders due are booked at needs a booking account; without one a sale would
+// count as a purchase.
+bool CoversDueRates(SisterProduct product, const AccountAssignment& byRate) {
+  const std::vector<double> accounts = FinishedAccounts(byRate);
+  const Restore ownRates(gVatRates);
+  const Restore ownPriceMode(gSettingsBytes[kVatMode]);
+  std::vector<int> rates;
+  const bool read = Succeeds([&] {
+    OpenSisterProduct(product);
+    rates = RatesOfDueOrders(ShownSelection());
+  });
+  CloseSisterProduct();
+  if (!read) {
+    Tell(Message::kSevereError);
+    return false;
+  }
+  for (const int rate : rates) {
+    if (FitsMode(Truncate(accounts[rate + kFirstCase]), AccountChoiceMode::kBookingAccounts)) {
+      continue;
+    }
+    Alert(AlertIcon::kExclamation,
+          "Für den MwSt-Satz "_ansi + gVatRates[rate] + " % ist kein Buchkonto festgelegt!|" +
+              "Bitte wählen Sie eines, für diesen Satz oder \"für alle\"."_ansi,
+          1, " &OK ");
+    return false;
+  }
+  return true;
 }
 
 Window OpenTransferDialog(SisterProduct product) {
@@ -200,7 +276,9 @@ std::optional<TransferSelection> AskTransferSelection(SisterProduct product) {
     if (id == kRates) ChangeCase(byRate);
     if (id == kPayments) ChangeCase(byPayment);
     if (id == kDirectory) ChooseDirectory();
-    return id == kOk && AcceptDate(date) && HoldsData(product) ? Then::kClose : Then::kStay;
+    const bool ok =
+        id == kOk && AcceptDate(date) && HoldsData(product) && CoversDueRates(product, byRate);
+    return ok ? Then::kClose : Then::kStay;
   });
   if (!accepted) {
     gTransferVatAccounts = vatAccounts;
@@ -210,37 +288,36 @@ std::optional<TransferSelection> AskTransferSelection(SisterProduct product) {
   }
   FinishAssignment(byRate);
   FinishAssignment(byPayment);
-  const PeriodKind period{CheckedAmong(kFirstPeriod, kPeriodKinds)};
-  return TransferSelection{DateFilter(PeriodKey(period, SplitDateText(ControlText(kDate)))),
-                           IsChecked(kInvoiced)};
+  return ShownSelection();
 }
 
-void OpenSisterProduct(SisterProduct product) {
-  gSisterMasterDir = gSisterOrderDir = Trim(gInvoicingPath);
-  if (product == SisterProduct::kInvoicing) {
-    ReadImportSettings(JoinPath(gSisterMasterDir, "KOBFAKT.CFG"));
-    OpenOrderFiles();
-    OpenOrderLineFiles();
-  } else {
-    ReadImportSettings(JoinPath(gSisterMasterDir, "KOBKASSE.CFG"));
-    OpenTillReceiptFiles();
-    OpenTillLineFiles();
-  }
-  OpenCustomerFile();
-  OpenArticleFile();
-  OpenDirectArticleFile();
-}
-
-void CloseSisterProduct() {
-  for (const RecordFile file : {kCustomerFile, kArticleFile, kDirectArticleFile, kOrderFile,
-                                kOrderExtraFile, kOrderLineFile, kOrderLineExtraFile}) {
-    CloseFile(file.channel);
-  }
-}
-
-RecordNumberList TransferUnderHourglass(SisterProduct product, const TransferSelection& selection) {
+TransferOutcome TransferUnderHourglass(SisterProduct product, const TransferSelection& selection) {
   const Hourglass busy;
   return TransferOrders(product, selection);
+}
+
+constexpr size_t kOrdersNamed = 8;
+
+// The orders that a run left as they were, each named once.
+void TellWhatStaysOpen(const TransferOutcome& outcome) {
+  std::string text;
+  if (outcome.unpaid > 0) {
+    const bool one = outcome.unpaid == 1;
+    text += std::to_string(outcome.unpaid) + (one ? " Rechnung ist" : " Rechnungen sind") +
+            " noch nicht ganz bezahlt.|Ich übernehme sie, sobald sie bezahlt "_ansi +
+            (one ? "ist." : "sind.") + "| |";
+  }
+  if (!outcome.refused.empty()) {
+    text += "Diese Aufträge kann ich nicht buchen:|"_ansi;
+    for (size_t i = 0; i < std::min(outcome.refused.size(), kOrdersNamed); ++i) {
+      text += ReplaceAll(outcome.refused[i], "|", "!") + "|";
+    }
+    if (outcome.refused.size() > kOrdersNamed) {
+      text += "... (" + std::to_string(outcome.refused.size()) + " insgesamt)|";
+    }
+    text += "Sie bleiben offen, bis sie berichtigt sind.| |";
+  }
+  if (!text.empty()) Alert(AlertIcon::kInformation, text.substr(0, text.size() - 2), 1, " &OK ");
 }
 
 // A run cut short may have left an order marked without its bookings in a directory that cannot
@@ -274,9 +351,10 @@ void SisterOrderImport(SisterProduct product) {
   const Restore ownRates(gVatRates);
   const Restore ownPriceMode(gSettingsBytes[kVatMode]);
   OpenSisterProduct(product);
-  ShowRecordList(TransferUnderHourglass(product, *selection), kBookingListFileName,
-                 ListKind::kOrders, ListMode::kView, "Aufträge, die gebucht wurden!"_ansi,
-                 gLayoutOrders);
+  const TransferOutcome outcome = TransferUnderHourglass(product, *selection);
+  TellWhatStaysOpen(outcome);
+  ShowRecordList(outcome.booked, kBookingListFileName, ListKind::kOrders, ListMode::kView,
+                 "Aufträge, die gebucht wurden!"_ansi, gLayoutOrders);
   CloseSisterProduct();
 }
 

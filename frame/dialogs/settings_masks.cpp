@@ -55,9 +55,12 @@ MaskField NumericField(int column, int row, int length, Number& stored, Accept a
           FieldKind::kWhole};
 }
 
-// A counter hands out what stands in it, so it must be a number that a record can hold.
+// A counter hands out what stands in it, so it must be a number that a record can hold; it hands
+// out its whole part, and so it is shown and kept.
 MaskField CounterField(int row, double& counter) {
-  MaskField field = NumericField(23, row, 12, counter);
+  MaskField field =
+      NumericField(23, row, 12, counter, [](double value) { return std::floor(value); });
+  field.shown = [&counter] { return PlainNumberText(std::floor(counter)); };
   field.refuses = [&counter](const std::string& text) {
     return RefusesRecordNumber(NumberKind::kCounter, TypedValue(text), counter);
   };

@@ -53,6 +53,21 @@ TEST_F(BookingEditor, AltGChoosesTheMoneyAccountByKeys) {
   EXPECT_THAT(StoredBookings(), ElementsAre("1 15.03.1996 2/0 100+15=115 Rechnung"));
 }
 
+// A booking that no mask could make, brought in from elsewhere, is not stored as it stands: a day
+// that is none is told of, and amounts that do not add up are worked out again when the user says
+// so.
+TEST_F(BookingEditor, PassingABookingThatTheRuleRefusesStoresItOnlyPutRight) {
+  BookingRecord unbalanced = Booking(2, "01.03.1996", kSales, 100, 15);
+  unbalanced.brutto = 200;
+  PutBookings(
+      {Booking(1, "", kSales, 100, 15), unbalanced, Booking(3, "01.03.1996", kSales, 1, 0)});
+  Edit({Press(Key::kF2), Press(Key::kF5), Answer("nicht korrekt eingegeben", "Abbruch"),
+        ExpectRecord(1), Press(Key::kF5), Recalculate("Ja"), ExpectRecord(2)});
+  EXPECT_THAT(StoredBookings(),
+              ElementsAre("1  2/-1 100+15=115 Text", "2 01.03.1996 2/-1 100+100=200 Text",
+                          "3 01.03.1996 2/-1 1+0=1 Text"));
+}
+
 // Esc closes the open menu, then leaves the bar; only then does it reach the window.
 TEST_F(BookingEditor, EscLeavesAMenuStepByStepAndTheTypedBookingStays) {
   Edit({Type("\n\n4210\nmiete\n\n\n100"), Alt('o'), Press(Key::kEscape), Press(Key::kEscape),
@@ -87,8 +102,10 @@ TEST_F(BookingEditor, PassingABookingKeepsAnAccountThatTheMaskCannotOffer) {
                Booking(3, "01.03.1996", kSales, 100, 15, "Text", kPastTheChart),
                Booking(4, "01.03.1996", kBank, 100, 15, "Text", kBank)});
   const Step unknown = [] { EXPECT_EQ(ControlText(kMoneyAccountBox), "unbekannt"); };
-  Edit({Press(Key::kF2), unknown, Press(Key::kF5), unknown, Press(Key::kF5), unknown,
-        Choose(kMoneyAccountBox, 1), Press(Key::kF5), ExpectText("1200"), Press(Key::kF5),
+  // A booking that no mask could make is told of when it is passed, and not written.
+  const Step refused = Answer("existiert nicht", "Abbruch");
+  Edit({Press(Key::kF2), unknown, Press(Key::kF5), refused, unknown, Press(Key::kF5), refused,
+        unknown, Choose(kMoneyAccountBox, 1), Press(Key::kF5), ExpectText("1200"), Press(Key::kF5),
         Answer("1200 ist ein Geldkonto", "Abbruch"), ExpectRecord(4)});
   EXPECT_THAT(StoredBookings(),
               ElementsAre("1 01.03.1996 2/2 100+15=115 Text", "2 01.03.1996 2/99 100+15=115 Text",

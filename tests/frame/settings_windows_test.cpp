@@ -178,6 +178,16 @@ TEST_F(SettingsWindows, TheNextBookingHasTheNewRateAndNumber) {
                                             "20 15.03.1996 2/-1 210+12=222 Miete"));
 }
 
+// A counter hands out its whole part; a fraction from an older file must not show.
+TEST_F(SettingsWindows, ACounterIsShownWhole) {
+  gNextBookingNumber = 584948.5;
+  Play(FromMenu(MenuIndex::kGeneralSettings),
+       {ExpectText("584948"),
+        [] { EXPECT_EQ(TopWindowText().find("584948.5"), std::string::npos) << TopWindowText(); },
+        Type("\n\n\n"), Enter("12.7"), Alt('b')});
+  EXPECT_EQ(gNextBookingNumber, 12);
+}
+
 TEST_F(SettingsWindows, ACounterTakesOnlyANumberThatARecordHolds) {
   const Step refused = Answer("zwischen\n1 und 2147483646 liegen", "OK");
   // The cursor stays in a field that refused, so the next number typed is that field's again.

@@ -144,8 +144,8 @@ void ExpectNumbersOnce(const std::vector<BookingRecord>& bookings) {
 
 TEST_F(Killing, AKilledImportLeavesNoNumberToBeHandedOutAgain) {
   constexpr int kRows = 1'000'000, kImportKills = 3;
-  PutHostBytes(home / "ALT.DBF",
-               DbaseTable({{"T", 'C', 1}}, std::vector<std::string>(kRows, " x")));
+  PutHostBytes(home / "ALT.DBF", DbaseTable({{"K", 'C', 4}, {"D", 'D', 8}, {"T", 'C', 1}},
+                                            std::vector<std::string>(kRows, " 840019960201x")));
   const unsigned seed = JourneySeed();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
@@ -164,7 +164,9 @@ TEST_F(Killing, AKilledImportLeavesNoNumberToBeHandedOutAgain) {
     AwaitTitle("DBasedatei");
     Write((home / "ALT.DBF").string() + "\n");
     AwaitTitle("Import");
-    // The file's one column becomes the booking text, the last of the fields.
+    // The columns become the Buchkonto, the Datum and the Buchungstext, the last of the fields.
+    Keys("Tab Home Down Down shift+Tab Down");
+    Keys("Tab Home Down Down Down Down Down Down Down shift+Tab Down");
     Keys("Tab End alt+i");
     AwaitTitle("arbeitet");
     const int64_t aim = before + rowsFirst(random);
@@ -208,6 +210,7 @@ void PutOrders(const std::filesystem::path& sister, int count) {
   PutHostRecords(sister / "LINES2.KDT", std::vector<OrderLineExtraRecord>(count));
   PutHostRecords(sister / "GOODS.KDT", std::vector{article});
   PutHostRecords(sister / "CUSTM.KDT", std::vector<CustomerRecord>(1));
+  PutHostBytes(sister / "DIRCT.KDT", "");
 }
 
 TEST_F(Killing, AKilledTransferBooksEveryOrderOnceWhenRunAgain) {
