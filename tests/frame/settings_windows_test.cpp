@@ -184,7 +184,7 @@ TEST_F(SettingsWindows, ACounterIsShownWhole) {
   Play(FromMenu(MenuIndex::kGeneralSettings),
        {ExpectText("584948"),
         [] { EXPECT_EQ(TopWindowText().find("584948.5"), std::string::npos) << TopWindowText(); },
-        Type("\n\n\n"), Enter("12.7"), Alt('b')});
+        Type("\n\n\n"), Enter("12.7"), Answer("ganze Zahl", "OK"), Enter("12"), Alt('b')});
   EXPECT_EQ(gNextBookingNumber, 12);
 }
 
