@@ -3,6 +3,7 @@
 #include "books/rules/import_readers.h"
 #include "books/rules/import_records.h"
 #include "books/windows/field_mapping.h"
+#include "books/windows/import_run.h"
 #include "frame/base/strings.h"
 #include "frame/settings/config.h"
 #include "frame/ui/choosers.h"
@@ -174,38 +175,74 @@ bool ConfirmedDespite(const ImportChoice& choice, const ImportSource& source,
   return Alert(AlertIcon::kQuestion, text, 2, " &Ja | &Nein ") == kAnswerYes;
 }
 
-void StoreRows(const ImportChoice& choice, const ImportSource& source, const FieldMapping& mapping,
-               const AccountIndex& accounts) {
+// How far the storing pass came.
+struct ImportOutcome {
+  enum How { kNotBegun, kWhole, kStopped, kFailed } how = kNotBegun;
+  int64_t rows = 0;
+};
+
+ImportOutcome StoreRows(const ImportChoice& choice, const ImportSource& source,
+                        const FieldMapping& mapping, const AccountIndex& accounts) {
   std::optional<BookingNumberReservation> numbers;
   if (choice.kind == ImportKind::kBookings && !Succeeds([&] { numbers.emplace(); })) {
-    return Tell(Message::kNotSaved);
+    Tell(Message::kNotSaved);
+    return {ImportOutcome::kFailed};
   }
   // A missing booking text is asked about until the first booking is saved.
   gBookingRecordBlank = true;
-  for (ImportRow row; !ProgressCancelled() && source.nextRow(row);) {
+  ImportOutcome outcome{ImportOutcome::kWhole};
+  for (ImportRow row; source.nextRow(row);) {
+    if (ProgressCancelled()) return {ImportOutcome::kStopped, outcome.rows};
     if (choice.oem) ConvertFromOem(row.values);
     const SaveResult result = choice.kind == ImportKind::kAccounts
                                   ? AppendImportedAccount(mapping, row.values)
                                   : AppendImportedBooking(mapping, row.values, accounts);
-    if (result == SaveResult::kFailed) return;
-    if (result == SaveResult::kDeclined && choice.format.endsWhenDeclined) return;
+    if (result == SaveResult::kFailed) return {ImportOutcome::kFailed, outcome.rows};
+    if (result == SaveResult::kDeclined && choice.format.endsWhenDeclined) break;
+    outcome.rows += result == SaveResult::kSaved;
     ProgressBar(row.done, row.total);
   }
+  return outcome;
+}
+
+// The rows are stored under a note of the run, so that they stay only when every one of them is
+// stored.
+ImportOutcome StoreAllRows(const ImportChoice& choice, const ImportSource& source,
+                           const FieldMapping& mapping, const AccountIndex& accounts,
+                           const ImportStart& start) {
+  if (!Succeeds([&] { BeginImportRun(start); })) {
+    Tell(Message::kNotSaved);
+    return {ImportOutcome::kFailed};
+  }
+  ImportOutcome outcome{ImportOutcome::kFailed};
+  if (!Succeeds([&] { outcome = StoreRows(choice, source, mapping, accounts); })) {
+    Tell(Message::kImportFailed);
+  }
+  if (outcome.how == ImportOutcome::kWhole && !Succeeds(EndImportRun)) {
+    Tell(Message::kNotSaved);
+    outcome.how = ImportOutcome::kFailed;
+  }
+  return outcome;
 }
 
 // The file is read whole before a row is stored, so that a row that would not be stored as it is
 // written is asked about first, and a file that cannot be read to its end is stored not in part.
-void ImportRows(const ImportChoice& choice, const ImportSource& source,
-                const std::function<ImportSource()>& readAgain, const FieldMapping& mapping) {
+ImportOutcome ImportRows(const ImportChoice& choice, const ImportSource& source,
+                         const std::function<ImportSource()>& readAgain,
+                         const FieldMapping& mapping, const ImportStart& start) {
   const Window progress = ProgressWindow();
   const Hourglass busy;
   const AccountIndex accounts = IndexAccounts();
+  ProgressPass("Die Datei wird geprüft"_ansi);
   const ImportReview review = ReviewRows(choice, source, mapping, accounts);
-  if (review.cancelled || !ConfirmedDespite(choice, source, review)) return;
-  StoreRows(choice, readAgain(), mapping, accounts);
+  if (review.cancelled || !ConfirmedDespite(choice, source, review)) return {};
+  ProgressPass(choice.kind == ImportKind::kAccounts ? "Die Konten werden gespeichert"
+                                                    : "Die Buchungen werden gespeichert");
+  return StoreAllRows(choice, readAgain(), mapping, accounts, start);
 }
 
-void ImportFile(const ImportChoice& choice, std::string_view path) {
+ImportOutcome ImportFile(const ImportChoice& choice, std::string_view path,
+                         const ImportStart& start) {
   OpenFile(kImportChannel, path, OpenMode::kInput);
   const char separator = choice.format.asksSeparator ? SeparatorDialog(';') : ';';
   const auto read = [&] {
@@ -215,21 +252,49 @@ void ImportFile(const ImportChoice& choice, std::string_view path) {
   ImportSource source = read();
   if (choice.oem) ConvertFromOem(source.columns);
   const auto mapping = FieldMappingWindow(choice.kind, source.columns);
-  if (mapping && std::ranges::max(mapping->targets) != kNotImported) {
-    ImportRows(choice, source, read, *mapping);
-  }
+  if (!mapping || std::ranges::max(mapping->targets) == kNotImported) return {};
+  return ImportRows(choice, source, read, *mapping, start);
+}
+
+void TellStored(ImportKind kind, int64_t rows) {
+  const bool bookings = kind == ImportKind::kBookings, many = rows > 1;
+  const std::string count = rows == 0 ? (bookings ? "keine" : "kein") : std::to_string(rows);
+  const std::string what =
+      bookings ? (many ? "Buchungen" : "Buchung") : (many ? "Konten" : "Konto");
+  Alert(AlertIcon::kInformation,
+        std::string(many ? "Es wurden " : "Es wurde ") + count + ' ' + what + " importiert.", 1,
+        "&OK");
+}
+
+// A run that did not store every row leaves the books as they were before it, at once or, when
+// that fails too, before the next command.
+void TellTakenBack(ImportOutcome::How how, bool takenBack) {
+  const std::string what = how == ImportOutcome::kStopped ? "Der Import ist abgebrochen."
+                                                          : "Der Import ist nicht fertig geworden.";
+  const std::string left =
+      takenBack ? "Keine Zeile der Datei ist gespeichert: die Daten|sind, wie sie vor dem Import "
+                  "waren."
+                : "Die Zeilen, die schon gespeichert sind, nehme ich|vor dem nächsten Befehl "_ansi
+                  "wieder zurück."_ansi;
+  Alert(AlertIcon::kExclamation, what + "| |" + left, 1, "&OK");
 }
 
 void ImportDispatcher(const ImportChoice& choice) {
   const ImportFormat& format = choice.format;
   const std::string path = ChooseFile(format.title, format.description, format.patterns);
   if (path.empty()) return;
+  const ImportStart start = BeforeImport();
   OpenAccountFile();
   OpenBookingFile();
-  if (!Succeeds([&] { ImportFile(choice, path); })) Tell(Message::kImportFailed);
+  ImportOutcome outcome;
+  if (!Succeeds([&] { outcome = ImportFile(choice, path, start); })) Tell(Message::kImportFailed);
   for (const Channel channel : {kImportChannel, kAccountFile.channel, kBookingFile.channel}) {
     CloseFile(channel);
   }
+  if (outcome.how == ImportOutcome::kWhole) return TellStored(choice.kind, outcome.rows);
+  // Also a file that opening it created goes again.
+  const bool takenBack = Succeeds([&] { TakeBackImport(start); });
+  if (outcome.how != ImportOutcome::kNotBegun) TellTakenBack(outcome.how, takenBack);
 }
 
 }  // namespace

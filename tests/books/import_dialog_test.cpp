@@ -1,9 +1,11 @@
+#include "frame/app/commands.h"
 #include "frame/base/numbers.h"
 #include "frame/base/strings.h"
 #include "frame/settings/config.h"
 #include "tests/support/books.h"
 #include "tests/support/dbase.h"
 #include "tests/support/desktop.h"
+#include "tests/support/run_notes.h"
 
 namespace kob {
 namespace {
@@ -62,6 +64,8 @@ class Import : public BooksTest {
 
   const std::filesystem::path file = home / "daten.dbf";
   const Steps usualSeparator = {ExpectTitle("Trennzeichen"), Press(Key::kEnter)};
+  // The message at the end of an import that stored every row.
+  static Step Imported(const std::string& count) { return Answer(count + " importiert", "OK"); }
   // To import rows that are not stored as they are written.
   const Step yes = Answer("nicht so lesen", "Ja");
 };
@@ -80,7 +84,8 @@ table.close())",
           file});
   PutBookings({Booking(1, "01.01.1994", kRent, 5, 0, "Alt")});
   Run(Open({"Buchungen", kDbase, "Texte umwandeln vom OEM-Format"}) +
-      Start({kNumber, kAccount, kMoney, kGross, kNet, kVat, kDate, kText}) + Steps{yes});
+      Start({kNumber, kAccount, kMoney, kGross, kNet, kVat, kDate, kText}) +
+      Steps{yes, Imported("2 Buchungen")});
   EXPECT_THAT(
       StoredBookings(),
       ElementsAre("1 01.01.1994 5/-1 5+0=5 Alt", "7 01.03.1994 2/1 100+15=115 Größe Äü"_ansi,
@@ -95,7 +100,8 @@ TEST_F(Import, AccountsFromTextWithAnotherSeparator) {
                Lines({"Nr#Name#Status#Budget#Privat#Satz", "0012#a#Ausgabe#1.234,56#20#7",
                       "12.9#b# einnahmen#1,234.56#0,5#5,5", "#c#AfA#12,50#1#99", "4#d#ANLAGE",
                       "5#e#Geldkonto#-3#12,5#15", "6#f#ok", "7#g#T", "8#h#Aufwand", "9#i#F"}));
-  Run(Open({kSeparated}) + Steps{Type("\b#\n")} + Start({1, 2, 3, 4, 5, 6}) + Steps{yes});
+  Run(Open({kSeparated}) + Steps{Type("\b#\n")} + Start({1, 2, 3, 4, 5, 6}) +
+      Steps{yes, Imported("9 Konten")});
   EXPECT_THAT(NewAccounts(),
               ElementsAre("12 a 0 1234.56 0.2 1", "12 b 1 1234.56 0.5 3", "9 c 2 12.5 0.01 0",
                           "4 d 2 0 0 2", "5 e 4 -3 0.125 0", "6 f 1 0 0 2", "7 g 1 0 0 2",
@@ -108,10 +114,10 @@ TEST_F(Import, BookingsFromAmiProAndProfiData) {
                                  Account(5, "B", kIncomeAccount)});
   const Steps mapping = Start({kAccount, kGross, kDate, kText});
   PutHostBytes(file, Lines({"[ver]", "4", "[sty]", "~|", "K~B~D~T|", "5~1.234,56~1.3.1994~Ami|"}));
-  Run(Open({"Buchungen", kAmiPro}) + mapping);
+  Run(Open({"Buchungen", kAmiPro}) + mapping + Steps{Imported("1 Buchung")});
   PutHostBytes(
       file, Lines({"4,1,0,0", "0", "12,50", "im Frühjahr 94"_ansi, "Profi", "K", "B", "D", "T"}));
-  Run(Open({"Buchungen", kProfiData}) + mapping + Steps{yes});
+  Run(Open({"Buchungen", kProfiData}) + mapping + Steps{yes, Imported("1 Buchung")});
   EXPECT_THAT(StoredBookings(), ElementsAre("1 01.03.1994 1/-1 0+0=1234.56 Ami",
                                             "2 im Frühjahr 0/-1 0+0=12.5 Profi"_ansi));
 }
@@ -132,7 +138,7 @@ class ImportedRows : public Import {
       const std::string books = HostBytes(clientDir / kBookingFileName);
       const std::string config = HostBytes(clientDir / "KOB_EA.CFG");
       if (!stored.empty()) {
-        Run(start);
+        Run(start + Steps{Imported("1 Buchung")});
         EXPECT_EQ(StoredBookings().back(), stored);
         continue;
       }
@@ -237,7 +243,8 @@ TEST_F(Import, YesStoresTheNamedRowsAndALargeNumberTakesTheCounter) {
   Run(Open({"Buchungen", kSeparated}) + usualSeparator +
       Start({kNumber, kAccount, kGross, kDate, kText}) +
       Steps{ExpectText("2 Zeilen der Datei"), ExpectText("Zeile 2, Belegnummer: \"20260105001\""),
-            ExpectText("Zeile 3, Bruttobetrag: \"1.000.000\""), Answer("nicht so lesen", "Ja")});
+            ExpectText("Zeile 3, Bruttobetrag: \"1.000.000\""), Answer("nicht so lesen", "Ja"),
+            Imported("3 Buchungen")});
   EXPECT_THAT(StoredBookings(),
               ElementsAre("1 05.01.2026 2/-1 0+0=100 groß"_ansi, "5 gestern 2/-1 0+0=1 alt",
                           "6 06.01.2026 2/-1 0+0=7 gut"));
@@ -269,7 +276,7 @@ TEST_F(Import, AnAccountsRateMustBeOneThatTheStatementsShow) {
   EXPECT_EQ(HostBytes(clientDir / kAccountFileName), chart);
   gVatRates[5] = "";
   PutHostBytes(file, Lines({"Nr;Name;Satz;Budget;", "9001;a;10,7;1.500,00"}));
-  Run(Open({kSeparated}) + usualSeparator + Start({1, 2, 6, 4}));
+  Run(Open({kSeparated}) + usualSeparator + Start({1, 2, 6, 4}) + Steps{Imported("1 Konto")});
   EXPECT_THAT(NewAccounts(), ElementsAre("9001 a 0 1500 0 4"));
 }
 
@@ -292,17 +299,19 @@ TEST_F(Import, TheMappingShownIsTheOneImportedAndDefaultsFillTheRest) {
             Choose(kTargetList, kAccount), Fill(kDefaultEdit, "4210\n"), Choose(kTargetList, kText),
             Fill(kDefaultEdit, "Vorgabe\n"), Choose(kColumnList, 1), expectTarget(kNone),
             Choose(kTargetList, kText), [] { EXPECT_EQ(ControlText(kDefaultEdit), "Vorgabe"); },
-            Choose(kColumnList, 0), expectTarget(kText), Click("Importieren")});
+            Choose(kColumnList, 0), expectTarget(kText), Click("Importieren"),
+            Imported("2 Buchungen")});
   EXPECT_THAT(StoredBookings(), ElementsAre("1  5/-1 0+0=0 zwei", "2  5/-1 0+0=0 "));
 }
 
 TEST_F(Import, DecliningABookingWithoutTextEndsATextFileButNotATable) {
   const Steps decline = {Answer("fast leer", "Nein")};
   PutHostBytes(file, Lines({"T;", ";", "zwei;"}));
-  Run(Open({"Buchungen", kSeparated}) + usualSeparator + Start({kText}) + decline);
+  Run(Open({"Buchungen", kSeparated}) + usualSeparator + Start({kText}) + decline +
+      Steps{Imported("keine Buchung")});
   EXPECT_THAT(StoredBookings(), ElementsAre());
   PutHostBytes(file, DbaseTable({{"T", 'C', 4}}, {"     ", " zwei"}));
-  Run(Open({"Buchungen", kDbase}) + Start({kText}) + decline);
+  Run(Open({"Buchungen", kDbase}) + Start({kText}) + decline + Steps{Imported("1 Buchung")});
   EXPECT_THAT(StoredBookings(), ElementsAre("1  -1/-1 0+0=0 zwei"));
 }
 
@@ -317,20 +326,87 @@ TEST_F(Import, AWrongFileIsReportedAndCancellingIsNot) {
   Run(Open({kDbase}) + Map({1, 2}) + Steps{Click("Abbruch")});
   Run(Open({kDbase}) + Start({}));
   EXPECT_EQ(HostBytes(clientDir / kAccountFileName), chart);
+  // Cancelling creates no file either.
+  EXPECT_FALSE(std::filesystem::exists(clientDir / kBookingFileName));
 }
 
-TEST_F(Import, AFailedWriteEndsTheImportAfterOneMessage) {
+// Whichever write fails, from the note of the run to the last row, every row goes again, and the
+// counter is where it was.
+TEST_F(Import, AFailedWriteTakesBackEveryRowAndSaysSo) {
   PutManyRows(5);
+  const std::string chart = HostBytes(clientDir / kAccountFileName);
   const auto failing = [](int n) {
-    return Steps{[n] { FailNthWrite(n); }, Click("Importieren"), Answer("Sehr wichtig", "Abbruch")};
+    return Steps{[n] { FailNthWrite(n); }, Click("Importieren"), Answer("Sehr wichtig", "Abbruch"),
+                 Answer("Keine Zeile der Datei ist gespeichert", "OK")};
   };
-  Run(Open({kDbase}) + Map({1, 2}) + failing(3));
-  EXPECT_EQ(NewAccounts().size(), 2);
-  // Bookings begin with the counter, saved ahead of them.
-  Run(Open({"Buchungen", kDbase}) + Map({kAccount, kText}) + failing(1));
-  EXPECT_EQ(StoredBookings().size(), 0);
-  Run(Open({"Buchungen", kDbase}) + Map({kAccount, kText}) + failing(4));
-  EXPECT_EQ(StoredBookings().size(), 2);
+  for (int n = 1; n <= 6; ++n) {
+    SCOPED_TRACE("write " + std::to_string(n));
+    Run(Open({kDbase}) + Map({1, 2}) + failing(n));
+    EXPECT_EQ(HostBytes(clientDir / kAccountFileName), chart);
+  }
+  // Bookings reserve their numbers in the settings first.
+  for (int n = 1; n <= 7; ++n) {
+    SCOPED_TRACE("write " + std::to_string(n));
+    Run(Open({"Buchungen", kDbase}) + Map({kAccount, kText}) + failing(n));
+    EXPECT_FALSE(std::filesystem::exists(clientDir / kBookingFileName));
+    RevertConfig();
+    EXPECT_EQ(gNextBookingNumber, 1);
+  }
+  EXPECT_FALSE(std::filesystem::exists(clientDir / "IMPORT.RUN"));
+}
+
+// Killed at any write of an import, halfway through it, the program leaves either every row or,
+// once the next start has taken back what stands under the import's note, none; and then the file
+// imported again is stored once.
+TEST_F(Import, KilledAnywhereItStoresEveryRowOnceWhenImportedAgain) {
+  constexpr int kRows = 5;
+  PutManyRows(kRows);
+  PutBookings({Booking(1, "01.01.1994", kRent, 5, 0, "Alt")});
+  const std::string books = HostBytes(clientDir / kBookingFileName);
+  const std::filesystem::path note = clientDir / "IMPORT.RUN";
+  const Steps import = Open({"Buchungen", kDbase}) + Start({kAccount, kText});
+  const Step answerOk = [] { Click("OK")(); };
+  int kills = 0;
+  for (int n = 1;; ++n) {
+    SCOPED_TRACE("killed at write " + std::to_string(n));
+    PutHostBytes(clientDir / kBookingFileName, books);
+    gNextBookingNumber = 2;
+    WriteConfig();
+    KillAtNthWrite(n);
+    PlayOn(FromMenu(MenuIndex::kImport), import, answerOk);
+    const bool killed = !KillPending();
+    KillAtNthWrite(0);
+    // The next start.
+    CloseAllFiles();
+    RevertConfig();
+    const bool noted = std::filesystem::exists(note);
+    Play(FinishInterruptedRuns,
+         noted ? Steps{Answer("keine Zeile seiner Datei ist gespeichert", "OK")} : Steps{});
+    EXPECT_FALSE(std::filesystem::exists(note));
+    if (StoredBookings().size() == 1) {
+      EXPECT_EQ(HostBytes(clientDir / kBookingFileName), books);
+      EXPECT_EQ(gNextBookingNumber, 2);
+      Run(import + Steps{Imported("5 Buchungen")});
+    }
+    ASSERT_EQ(StoredBookings().size(), kRows + 1);
+    EXPECT_EQ(StoredBookings().back(), "6  5/-1 0+0=0 Miete");
+    RevertConfig();
+    EXPECT_GE(gNextBookingNumber, 7);
+    if (!killed) break;
+    kills += noted;
+  }
+  EXPECT_GE(kills, kRows) << "kills that struck while rows were stored";
+}
+
+// Whatever the import has written is on the disk before its note goes, and its numbers are
+// reserved on the disk before its first row.
+TEST_F(Import, ItsOrderOfWritesHoldsThroughAPowerCut) {
+  PutManyRows(3);
+  RecordFileOperations(true);
+  Run(Open({"Buchungen", kDbase}) + Start({kAccount, kText}) + Steps{Imported("3 Buchungen")});
+  ExpectPowerCutSafe(RecordedFileOperations(), clientDir / "IMPORT.RUN",
+                     {{clientDir / "KOB_EA.CFG", clientDir / kBookingFileName}});
+  RecordFileOperations(false);
 }
 
 TEST_F(Import, ManyRowsCostNoSearchThroughALargeChart) {
@@ -340,25 +416,35 @@ TEST_F(Import, ManyRowsCostNoSearchThroughALargeChart) {
   PutHostRecords(clientDir / kAccountFileName, chart);
   PutManyRows(kRows);
   const std::clock_t start = std::clock();
-  Run(Open({"Buchungen", kDbase}) + Start({kAccount, kText}));
+  Run(Open({"Buchungen", kDbase}) + Start({kAccount, kText}) + Steps{Imported("100000 Buchungen")});
   EXPECT_LT(std::clock() - start, 15 * CLOCKS_PER_SEC);  // a search for each takes minutes
   const auto bookings = HostRecords<BookingRecord>(clientDir / kBookingFileName);
   ASSERT_EQ(bookings.size(), kRows);
   EXPECT_THAT(Describe({bookings.back()}), ElementsAre("100000  19999/-1 0+0=0 Miete"));
 }
 
-TEST_F(Import, StopsWhenAskedAndKeepsWhatItHas) {
+// "Abbruch" while the rows are stored takes back those stored so far, also into a file of bookings
+// that was there before.
+TEST_F(Import, StoppedWhileStoringKeepsNoRow) {
   constexpr int kRows = 300'000;
   std::vector<std::string> rows(kRows, " x");
   rows[0] = "  ";
   PutHostBytes(file, DbaseTable({{"T", 'C', 1}}, rows));
+  PutBookings({Booking(1, "01.01.1994", kRent, 5, 0, "Alt")});
+  const std::string books = HostBytes(clientDir / kBookingFileName);
   // The question about the empty text is the one moment at which the run waits.
-  Run(Open({"Buchungen", kDbase}) + Start({kText}) + Steps{[] {
-        EXPECT_TRUE(IsWindowOpen(WindowId::kProgress));
-        Answer("fast leer", "Ja")();
-        InjectKey(Key::kEscape);
-      }});
-  EXPECT_THAT(StoredBookings().size(), testing::AllOf(testing::Gt(0), testing::Lt(kRows / 3)));
+  Run(Open({"Buchungen", kDbase}) + Start({kText}) +
+      Steps{[] {
+              EXPECT_TRUE(IsWindowOpen(WindowId::kProgress));
+              Answer("fast leer", "Ja")();
+              InjectKey(Key::kEscape);
+            },
+            ExpectText("Der Import ist abgebrochen."),
+            Answer("Keine Zeile der Datei ist gespeichert", "OK")});
+  EXPECT_EQ(HostBytes(clientDir / kBookingFileName), books);
+  RevertConfig();
+  EXPECT_EQ(gNextBookingNumber, 2);
+  EXPECT_FALSE(std::filesystem::exists(clientDir / "IMPORT.RUN"));
 }
 
 }  // namespace
