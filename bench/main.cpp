@@ -126,7 +126,7 @@ std::vector<Step> Script(const fs::path& table, const fs::path& exported) {
               Click("Importieren"), Type(table.string() + '\n'), Choose(kImportColumns, 0),
               Choose(kImportTargets, kImportAccount), Choose(kImportColumns, 1),
               Choose(kImportTargets, kImportText), Timed(kImport, Click("Importieren")),
-              ExpectTitle("[Mandant: ")});
+              Click("OK"), ExpectTitle("[Mandant: ")});
   return steps;
 }
 

@@ -6,6 +6,7 @@
 #include "books/windows/import_run.h"
 #include "frame/base/strings.h"
 #include "frame/settings/config.h"
+#include "frame/store/run_record.h"
 #include "frame/ui/choosers.h"
 #include "frame/ui/dialog.h"
 #include "frame/ui/input_field.h"
@@ -210,6 +211,7 @@ ImportOutcome StoreRows(const ImportChoice& choice, const ImportSource& source,
 ImportOutcome StoreAllRows(const ImportChoice& choice, const ImportSource& source,
                            const FieldMapping& mapping, const AccountIndex& accounts,
                            const ImportStart& start) {
+  if (!MayBeginRun(RunKind::kImport)) return {};
   if (!Succeeds([&] { BeginImportRun(start); })) {
     Tell(Message::kNotSaved);
     return {ImportOutcome::kFailed};
