@@ -111,10 +111,15 @@ void SettleImportRun() {
     return TellOfUnusableNote(RunKind::kImport, {NoteState::kDamaged, {}, *body});
   }
   const int64_t rows = TakeBackImport(*start);
+  const std::string what =
+      rows == 0 ? "Ein Import wurde zuletzt nicht fertig, bevor er|eine Zeile gespeichert hatte."
+                : "Ein Import wurde zuletzt nicht fertig. Ich habe die|Zeilen, die er schon "
+                  "gespeichert hatte (" +
+                      std::to_string(rows) + "),|wieder entfernt.";
   Alert(AlertIcon::kExclamation,
-        "Ein Import wurde zuletzt nicht fertig. Ich habe die|" + std::to_string(rows) +
-            " Zeilen, die er schon gespeichert hatte, wieder|entfernt: keine Zeile seiner Datei "
-            "ist gespeichert.| |Bitte importieren Sie die Datei noch einmal.",
+        what +
+            "| |Keine Zeile seiner Datei ist gespeichert.|Bitte importieren Sie die Datei noch "
+            "einmal.",
         1, "&OK");
 }
 

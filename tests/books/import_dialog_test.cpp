@@ -381,7 +381,7 @@ TEST_F(Import, KilledAnywhereItStoresEveryRowOnceWhenImportedAgain) {
     RevertConfig();
     const bool noted = std::filesystem::exists(note);
     Play(FinishInterruptedRuns,
-         noted ? Steps{Answer("keine Zeile seiner Datei ist gespeichert", "OK")} : Steps{});
+         noted ? Steps{Answer("Keine Zeile seiner Datei ist gespeichert", "OK")} : Steps{});
     EXPECT_FALSE(std::filesystem::exists(note));
     if (StoredBookings().size() == 1) {
       EXPECT_EQ(HostBytes(clientDir / kBookingFileName), books);
