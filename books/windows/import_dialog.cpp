@@ -211,11 +211,14 @@ ImportOutcome StoreRows(const ImportChoice& choice, const ImportSource& source,
 ImportOutcome StoreAllRows(const ImportChoice& choice, const ImportSource& source,
                            const FieldMapping& mapping, const AccountIndex& accounts,
                            const ImportStart& start) {
-  if (!MayBeginRun(RunKind::kImport)) return {};
-  if (!Succeeds([&] { BeginImportRun(start); })) {
+  bool begun = false;
+  if (!Succeeds([&] {
+        if ((begun = MayBeginRun(RunKind::kImport))) BeginImportRun(start);
+      })) {
     Tell(Message::kNotSaved);
     return {ImportOutcome::kFailed};
   }
+  if (!begun) return {};
   ImportOutcome outcome{ImportOutcome::kFailed};
   if (!Succeeds([&] { outcome = StoreRows(choice, source, mapping, accounts); })) {
     Tell(Message::kImportFailed);
