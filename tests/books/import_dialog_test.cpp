@@ -398,6 +398,35 @@ TEST_F(Import, KilledAnywhereItStoresEveryRowOnceWhenImportedAgain) {
   EXPECT_GE(kills, kRows) << "kills that struck while rows were stored";
 }
 
+// A note that cannot be used takes nothing back, however much stands behind the lengths it names:
+// the user is told once, and the next import begins over it only when the user says so.
+TEST_F(Import, ANoteThatCannotBeUsedTakesNothingBackAndNoImportBeginsOverItUnasked) {
+  PutManyRows(2);
+  PutBookings({Booking(1, "01.01.1994", kRent, 5, 0, "Alt")});
+  const std::string books = HostBytes(clientDir / kBookingFileName);
+  const std::string body =
+      std::to_string(HostBytes(clientDir / kAccountFileName).size()) + "\r\n0\r\n1\r\n";
+  std::vector notes = DamagedRunNotes(body);
+  notes.emplace_back("another client's", ForeignRunNote(body));
+  const std::filesystem::path note = clientDir / "IMPORT.RUN", aside = clientDir / "IMPORT.001";
+  const Steps import = Open({"Buchungen", kDbase}) + Start({kAccount, kText});
+  for (const auto& [what, bytes] : notes) {
+    SCOPED_TRACE(what);
+    PutHostBytes(clientDir / kBookingFileName, books);
+    std::filesystem::remove(aside);
+    PutHostBytes(note, bytes);
+    Play(FinishInterruptedRuns, {Answer("Die Notiz IMPORT.RUN", "OK")});
+    EXPECT_EQ(HostBytes(clientDir / kBookingFileName), books);
+    EXPECT_EQ(HostBytes(note), bytes);
+    Run(import + Steps{Answer("Soll ich trotzdem beginnen?", "Nein")});
+    EXPECT_EQ(HostBytes(clientDir / kBookingFileName), books);
+    Run(import + Steps{Answer("als IMPORT.001 erhalten", "Ja"), Imported("2 Buchungen")});
+    EXPECT_EQ(HostBytes(aside), bytes);
+    EXPECT_EQ(StoredBookings().size(), 3u);
+    EXPECT_FALSE(std::filesystem::exists(note));
+  }
+}
+
 // Whatever the import has written is on the disk before its note goes, and its numbers are
 // reserved on the disk before its first row.
 TEST_F(Import, ItsOrderOfWritesHoldsThroughAPowerCut) {
