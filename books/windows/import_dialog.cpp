@@ -223,7 +223,7 @@ ImportOutcome StoreAllRows(const ImportChoice& choice, const ImportSource& sourc
   if (!Succeeds([&] { outcome = StoreRows(choice, source, mapping, accounts); })) {
     Tell(Message::kImportFailed);
   }
-  if (outcome.how == ImportOutcome::kWhole && !Succeeds(EndImportRun)) {
+  if (outcome.how == ImportOutcome::kWhole && !Succeeds(SyncFiles)) {
     Tell(Message::kNotSaved);
     outcome.how = ImportOutcome::kFailed;
   }
@@ -296,7 +296,14 @@ void ImportDispatcher(const ImportChoice& choice) {
   for (const Channel channel : {kImportChannel, kAccountFile.channel, kBookingFile.channel}) {
     CloseFile(channel);
   }
-  if (outcome.how == ImportOutcome::kWhole) return TellStored(choice.kind, outcome.rows);
+  if (outcome.how == ImportOutcome::kWhole) {
+    // Told while the note stands: whatever ends the program before it goes, the next start takes
+    // the rows back and says so, and the user never finds them stored without having been told.
+    TellStored(choice.kind, outcome.rows);
+    if (Succeeds(EndImportRun)) return;
+    Tell(Message::kNotSaved);
+    outcome.how = ImportOutcome::kFailed;
+  }
   // Also a file that opening it created goes again.
   const bool takenBack = Succeeds([&] { TakeBackImport(start); });
   if (outcome.how != ImportOutcome::kNotBegun) TellTakenBack(outcome.how, takenBack);

@@ -20,8 +20,8 @@ ImportStart BeforeImport();
 // has been stored.
 void BeginImportRun(const ImportStart& start);
 
-// Puts the stored rows on the disk, then removes the note. Throws when it cannot; the rows are then
-// still the run's to take back.
+// Once the stored rows are on the disk and the user has been told of them: removes the note. Throws
+// when it cannot; the rows are then still the run's to take back.
 void EndImportRun();
 
 // Puts the files back as they were, removes one that the import created, gives back the numbers

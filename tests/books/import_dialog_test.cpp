@@ -396,6 +396,18 @@ TEST_F(Import, KilledAnywhereItStoresEveryRowOnceWhenImportedAgain) {
     kills += noted;
   }
   EXPECT_GE(kills, kRows) << "kills that struck while rows were stored";
+
+  // Killed while it tells of the rows stored, before its note goes: the next start takes them back,
+  // and says so.
+  PutHostBytes(clientDir / kBookingFileName, books);
+  Run(import + Steps{[] {
+        ExpectText("5 Buchungen importiert")();
+        throw ProgramKilled{};
+      }});
+  CloseAllFiles();
+  RevertConfig();
+  Play(FinishInterruptedRuns, {Answer("Keine Zeile seiner Datei ist gespeichert", "OK")});
+  EXPECT_EQ(HostBytes(clientDir / kBookingFileName), books);
 }
 
 // A note that cannot be used takes nothing back, however much stands behind the lengths it names:
