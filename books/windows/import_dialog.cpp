@@ -240,7 +240,8 @@ ImportOutcome ImportRows(const ImportChoice& choice, const ImportSource& source,
   const AccountIndex accounts = IndexAccounts();
   ProgressPass("Die Datei wird geprüft"_ansi);
   const ImportReview review = ReviewRows(choice, source, mapping, accounts);
-  if (review.cancelled || !ConfirmedDespite(choice, source, review)) return {};
+  if (review.cancelled) return {ImportOutcome::kStopped};
+  if (!ConfirmedDespite(choice, source, review)) return {};
   ProgressPass(choice.kind == ImportKind::kAccounts ? "Die Konten werden gespeichert"
                                                     : "Die Buchungen werden gespeichert");
   return StoreAllRows(choice, readAgain(), mapping, accounts, start);

@@ -466,7 +466,7 @@ TEST_F(Import, ManyRowsCostNoSearchThroughALargeChart) {
 
 // "Abbruch" while the rows are stored takes back those stored so far, also into a file of bookings
 // that was there before.
-TEST_F(Import, StoppedWhileStoringKeepsNoRow) {
+TEST_F(Import, StoppedWhileItStoresOrReadsItKeepsNoRowAndSaysSo) {
   constexpr int kRows = 300'000;
   std::vector<std::string> rows(kRows, " x");
   rows[0] = "  ";
@@ -486,6 +486,16 @@ TEST_F(Import, StoppedWhileStoringKeepsNoRow) {
   RevertConfig();
   EXPECT_EQ(gNextBookingNumber, 2);
   EXPECT_FALSE(std::filesystem::exists(clientDir / "IMPORT.RUN"));
+
+  // Stopped while the file is read, it has stored nothing, and says so too.
+  std::filesystem::remove(clientDir / kBookingFileName);
+  Run(Open({"Buchungen", kDbase}) + Map({kText}) +
+      Steps{[] {
+              Click("Importieren")();
+              InjectKey(Key::kEscape);
+            },
+            Answer("Der Import ist abgebrochen.", "OK")});
+  EXPECT_FALSE(std::filesystem::exists(clientDir / kBookingFileName));
 }
 
 }  // namespace
