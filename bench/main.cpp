@@ -127,7 +127,7 @@ std::vector<Step> Script(const fs::path& table, const fs::path& exported) {
               Choose(kImportTargets, kImportAccount), Choose(kImportColumns, 1),
               Choose(kImportTargets, kImportText), Choose(kImportColumns, 2),
               Choose(kImportTargets, kImportDate), Timed(kImport, Click("Importieren")),
-              ExpectTitle("[Mandant: ")});
+              Click("OK"), ExpectTitle("[Mandant: ")});
   return steps;
 }
 

@@ -3,8 +3,10 @@
 #include "books/rules/import_readers.h"
 #include "books/rules/import_records.h"
 #include "books/windows/field_mapping.h"
+#include "books/windows/import_run.h"
 #include "frame/base/strings.h"
 #include "frame/settings/config.h"
+#include "frame/store/run_record.h"
 #include "frame/ui/choosers.h"
 #include "frame/ui/dialog.h"
 #include "frame/ui/input_field.h"
@@ -204,38 +206,78 @@ bool ConfirmedDespite(const ImportChoice& choice, const ImportSource& source,
   return Alert(AlertIcon::kQuestion, text, 2, " &Ja | &Nein ") == kAnswerYes;
 }
 
+// How far the storing pass came.
+struct ImportOutcome {
+  enum How { kNotBegun, kWhole, kStopped, kFailed } how = kNotBegun;
+  int64_t rows = 0;
+};
+
 // Stores the rows that the review found sound; the others were named.
-void StoreRows(const ImportChoice& choice, const ImportSource& source, const FieldMapping& mapping,
-               ImportBooks books) {
-  const AccountIndex accounts = books.accounts;
+ImportOutcome StoreRows(const ImportChoice& choice, const ImportSource& source,
+                        const FieldMapping& mapping, ImportBooks books) {
+  const AccountIndex& accounts = books.accounts;
   std::optional<BookingNumberReservation> numbers;
   if (choice.kind == ImportKind::kBookings && !Succeeds([&] { numbers.emplace(); })) {
-    return Tell(Message::kNotSaved);
+    Tell(Message::kNotSaved);
+    return {ImportOutcome::kFailed};
   }
   // A missing booking text is asked about until the first booking is saved.
   gBookingRecordBlank = true;
-  for (ImportRow row; !ProgressCancelled() && source.nextRow(row);) {
+  ImportOutcome outcome{ImportOutcome::kWhole};
+  for (ImportRow row; source.nextRow(row);) {
+    if (ProgressCancelled()) return {ImportOutcome::kStopped, outcome.rows};
     Convert(choice.coding, row.values);
     if (FirstFault(choice.kind, mapping, row.values, row.given, books)) continue;
     const SaveResult result = choice.kind == ImportKind::kAccounts
                                   ? AppendImportedAccount(mapping, row.values)
                                   : AppendImportedBooking(mapping, row.values, accounts);
-    if (result == SaveResult::kFailed) return;
-    if (result == SaveResult::kDeclined && choice.format.endsWhenDeclined) return;
+    if (result == SaveResult::kFailed) return {ImportOutcome::kFailed, outcome.rows};
+    if (result == SaveResult::kDeclined && choice.format.endsWhenDeclined) break;
+    outcome.rows += result == SaveResult::kSaved;
     ProgressBar(row.done, row.total);
   }
+  return outcome;
+}
+
+// The rows are stored under a note of the run, so that they stay only when every one of them is
+// stored.
+ImportOutcome StoreAllRows(const ImportChoice& choice, const ImportSource& source,
+                           const FieldMapping& mapping, const ImportBooks& books,
+                           const ImportStart& start) {
+  bool begun = false;
+  if (!Succeeds([&] {
+        if ((begun = MayBeginRun(RunKind::kImport))) BeginImportRun(start);
+      })) {
+    Tell(Message::kNotSaved);
+    return {ImportOutcome::kFailed};
+  }
+  if (!begun) return {};
+  ImportOutcome outcome{ImportOutcome::kFailed};
+  if (!Succeeds([&] { outcome = StoreRows(choice, source, mapping, books); })) {
+    Tell(Message::kImportFailed);
+  }
+  if (outcome.how == ImportOutcome::kWhole && !Succeeds(SyncFiles)) {
+    Tell(Message::kNotSaved);
+    outcome.how = ImportOutcome::kFailed;
+  }
+  return outcome;
 }
 
 // The file is read whole before a row is stored, so that a row that would not be stored as it is
 // written is asked about first, and a file that cannot be read to its end is stored not in part.
-void ImportRows(const ImportChoice& choice, const ImportSource& source,
-                const std::function<ImportSource()>& readAgain, const FieldMapping& mapping) {
+ImportOutcome ImportRows(const ImportChoice& choice, const ImportSource& source,
+                         const std::function<ImportSource()>& readAgain,
+                         const FieldMapping& mapping, const ImportStart& start) {
   const Window progress = ProgressWindow();
   const Hourglass busy;
   const ImportBooks books = ReadImportBooks();
+  ProgressPass("Die Datei wird geprüft"_ansi);
   const ImportReview review = ReviewRows(choice, source, mapping, books);
-  if (review.cancelled || !ConfirmedDespite(choice, source, review)) return;
-  StoreRows(choice, readAgain(), mapping, books);
+  if (review.cancelled) return {ImportOutcome::kStopped};
+  if (!ConfirmedDespite(choice, source, review)) return {};
+  ProgressPass(choice.kind == ImportKind::kAccounts ? "Die Konten werden gespeichert"
+                                                    : "Die Buchungen werden gespeichert");
+  return StoreAllRows(choice, readAgain(), mapping, books, start);
 }
 
 // A memo field holds a block number, not the text that lies in a file beside the table.
@@ -252,7 +294,7 @@ bool MapsValueHeldElsewhere(const ImportSource& source, const FieldMapping& mapp
   return false;
 }
 
-void ImportFile(ImportChoice choice, std::string_view path) {
+ImportOutcome ImportFile(ImportChoice choice, std::string_view path, const ImportStart& start) {
   if (choice.coding == TextCoding::kAnsi && choice.format.isText &&
       ReadsAsUtf8(ReadWholeFile(path))) {
     choice.coding = TextCoding::kUtf8;
@@ -266,22 +308,57 @@ void ImportFile(ImportChoice choice, std::string_view path) {
   ImportSource source = read();
   Convert(choice.coding, source.columns);
   const auto mapping = FieldMappingWindow(choice.kind, source.columns);
-  if (mapping && std::ranges::max(mapping->targets) != kNotImported &&
-      !MapsValueHeldElsewhere(source, *mapping)) {
-    ImportRows(choice, source, read, *mapping);
-  }
+  if (!mapping || std::ranges::max(mapping->targets) == kNotImported) return {};
+  if (MapsValueHeldElsewhere(source, *mapping)) return {};
+  return ImportRows(choice, source, read, *mapping, start);
+}
+
+void TellStored(ImportKind kind, int64_t rows) {
+  const bool bookings = kind == ImportKind::kBookings, many = rows > 1;
+  const std::string count = rows == 0 ? (bookings ? "keine" : "kein") : std::to_string(rows);
+  const std::string what =
+      bookings ? (many ? "Buchungen" : "Buchung") : (many ? "Konten" : "Konto");
+  Alert(AlertIcon::kInformation,
+        std::string(many ? "Es wurden " : "Es wurde ") + count + ' ' + what + " importiert.", 1,
+        "&OK");
+}
+
+// A run that did not store every row leaves the books as they were before it, at once or, when
+// that fails too, before the next command.
+void TellTakenBack(ImportOutcome::How how, bool takenBack) {
+  const std::string what = how == ImportOutcome::kStopped ? "Der Import ist abgebrochen."
+                                                          : "Der Import ist nicht fertig geworden.";
+  const std::string left =
+      takenBack ? "Keine Zeile der Datei ist gespeichert: die Daten|sind, wie sie vor dem Import "
+                  "waren."
+                : "Die Zeilen, die schon gespeichert sind, nehme ich|vor dem nächsten Befehl "_ansi
+                  "wieder zurück."_ansi;
+  Alert(AlertIcon::kExclamation, what + "| |" + left, 1, "&OK");
 }
 
 void ImportDispatcher(const ImportChoice& choice) {
   const ImportFormat& format = choice.format;
   const std::string path = ChooseFile(format.title, format.description, format.patterns);
   if (path.empty()) return;
+  const ImportStart start = BeforeImport();
   OpenAccountFile();
   OpenBookingFile();
-  if (!Succeeds([&] { ImportFile(choice, path); })) Tell(Message::kImportFailed);
+  ImportOutcome outcome;
+  if (!Succeeds([&] { outcome = ImportFile(choice, path, start); })) Tell(Message::kImportFailed);
   for (const Channel channel : {kImportChannel, kAccountFile.channel, kBookingFile.channel}) {
     CloseFile(channel);
   }
+  if (outcome.how == ImportOutcome::kWhole) {
+    // Told while the note stands: whatever ends the program before it goes, the next start takes
+    // the rows back and says so, and the user never finds them stored without having been told.
+    TellStored(choice.kind, outcome.rows);
+    if (Succeeds(EndImportRun)) return;
+    Tell(Message::kNotSaved);
+    outcome.how = ImportOutcome::kFailed;
+  }
+  // Also a file that opening it created goes again.
+  const bool takenBack = Succeeds([&] { TakeBackImport(start); });
+  if (outcome.how != ImportOutcome::kNotBegun) TellTakenBack(outcome.how, takenBack);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -186,6 +187,17 @@ void WriteAt(Channel channel, int64_t offset, std::string_view bytes) {
     throw;
   }
   file.length = std::max(length, end);
+  file.unsynced = true;
+}
+
+void CutFile(Channel channel, int64_t length) {
+  ChannelFile& file = FileOn(channel);
+  Flush(file);
+  if (length < 0 || length >= LengthOf(file)) return;
+  ForgetBlocks(file, length, file.length);
+  if (!file.host.Truncate(length)) ThrowSystemError(errno);
+  file.length = length;
+  file.position = std::min(file.position, length);
   file.unsynced = true;
 }
 

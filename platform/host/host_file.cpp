@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int gWritesUntilFailure = 0;
+int gWritesUntilFailure = 0, gWritesUntilKill = 0;
 
 int OpenDescriptor(const fs::path& path, int flags) {
   const int descriptor = open(path.c_str(), flags | O_CLOEXEC, 0666);
@@ -88,6 +88,8 @@ void RecordFileOperations(bool on) {
 std::vector<FileEvent> RecordedFileOperations() { return std::exchange(gRecorded, {}); }
 
 void FailNthWrite(int n) { gWritesUntilFailure = n; }
+void KillAtNthWrite(int n) { gWritesUntilKill = n; }
+bool KillPending() { return gWritesUntilKill > 0; }
 bool WriteFailurePending() { return gWritesUntilFailure > 0; }
 
 HostFile::HostFile(const fs::path& path, int flags)
@@ -151,6 +153,10 @@ size_t HostFile::ReadAt(int64_t offset, std::span<char> bytes) const {
 
 void HostFile::WriteAt(int64_t offset, std::string_view bytes) {
   if (gWritesUntilFailure > 0 && --gWritesUntilFailure == 0) ThrowSystemError(ENOSPC);
+  if (gWritesUntilKill > 0 && --gWritesUntilKill == 0) {
+    WriteAt(offset, bytes.substr(0, bytes.size() / 2));
+    throw ProgramKilled{};
+  }
   for (size_t done = 0; done < bytes.size();) {
     const ssize_t count = pwrite(descriptor_, &bytes[done], bytes.size() - done, offset + done);
     if (count < 0 && errno != EINTR) ThrowSystemError(errno == EBADF ? EACCES : errno);
@@ -159,7 +165,11 @@ void HostFile::WriteAt(int64_t offset, std::string_view bytes) {
   NoteFileOperation(FileOperation::kWrite, Subject());
 }
 
-bool HostFile::Truncate(int64_t length) { return ftruncate(descriptor_, length) == 0; }
+bool HostFile::Truncate(int64_t length) {
+  if (ftruncate(descriptor_, length) != 0) return false;
+  NoteFileOperation(FileOperation::kWrite, Subject());
+  return true;
+}
 
 void HostFile::Sync() {
   if (fdatasync(descriptor_) != 0 && errno != EINVAL) ThrowSystemError(errno);

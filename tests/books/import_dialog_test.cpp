@@ -1,9 +1,11 @@
+#include "frame/app/commands.h"
 #include "frame/base/numbers.h"
 #include "frame/base/strings.h"
 #include "frame/settings/config.h"
 #include "tests/support/books.h"
 #include "tests/support/dbase.h"
 #include "tests/support/desktop.h"
+#include "tests/support/run_notes.h"
 
 namespace kob {
 namespace {
@@ -62,6 +64,8 @@ class Import : public BooksTest {
 
   const std::filesystem::path file = home / "daten.dbf";
   const Steps usualSeparator = {ExpectTitle("Trennzeichen"), Press(Key::kEnter)};
+  // The message at the end of an import that stored every row.
+  static Step Imported(const std::string& count) { return Answer(count + " importiert", "OK"); }
   // To import rows that are not stored as they are written.
   const Step yes = Answer("nicht so lesen", "Ja");
 };
@@ -80,7 +84,8 @@ table.close())",
           file});
   PutBookings({Booking(1, "01.01.1994", kRent, 5, 0, "Alt")});
   Run(Open({"Buchungen", kDbase, "Texte umwandeln vom OEM-Format"}) +
-      Start({kNumber, kAccount, kMoney, kGross, kNet, kVat, kDate, kText}) + Steps{yes});
+      Start({kNumber, kAccount, kMoney, kGross, kNet, kVat, kDate, kText}) +
+      Steps{yes, Imported("1 Buchung")});
   // The last row has neither an account of the chart nor a date.
   EXPECT_THAT(StoredBookings(), ElementsAre("1 01.01.1994 5/-1 5+0=5 Alt",
                                             "7 01.03.1994 2/1 100+15=115 Größe Äü"_ansi));
@@ -94,7 +99,8 @@ TEST_F(Import, AccountsFromTextWithAnotherSeparator) {
                             "13#b# einnahmen#1,234.56#0,5#5,5", "#c#AfA#12,50#1#15",
                             "4#d#ANLAGE###", "5#e#Geldkonto#-3#12,5#15", "6#f#ok###", "7#g#T###",
                             "8#h#Aufwand###", "10#i#F###"}));
-  Run(Open({kSeparated}) + Steps{Type("\b#\n")} + Start({1, 2, 3, 4, 5, 6}));
+  Run(Open({kSeparated}) + Steps{Type("\b#\n")} + Start({1, 2, 3, 4, 5, 6}) +
+      Steps{Imported("9 Konten")});
   EXPECT_THAT(NewAccounts(),
               ElementsAre("12 a 0 1234.56 0.2 1", "13 b 1 1234.56 0.5 3", "9 c 2 12.5 0.01 0",
                           "4 d 2 0 0 2", "5 e 4 -3 0.125 0", "6 f 1 0 0 2", "7 g 1 0 0 2",
@@ -107,9 +113,9 @@ TEST_F(Import, BookingsFromAmiProAndProfiData) {
                                  Account(5, "B", kIncomeAccount)});
   const Steps mapping = Start({kAccount, kGross, kDate, kText});
   PutHostBytes(file, Lines({"[ver]", "4", "[sty]", "~|", "K~B~D~T|", "5~1.234,56~1.3.1994~Ami|"}));
-  Run(Open({"Buchungen", kAmiPro}) + mapping);
+  Run(Open({"Buchungen", kAmiPro}) + mapping + Steps{Imported("1 Buchung")});
   PutHostBytes(file, Lines({"4,1,0,0", "5", "12,50", "1.4.94", "Profi", "K", "B", "D", "T"}));
-  Run(Open({"Buchungen", kProfiData}) + mapping);
+  Run(Open({"Buchungen", kProfiData}) + mapping + Steps{Imported("1 Buchung")});
   // A gross amount alone is shared out at the account's rate.
   EXPECT_THAT(StoredBookings(), ElementsAre("1 01.03.1994 1/-1 1073.53+161.03=1234.56 Ami",
                                             "2 01.04.1994 1/-1 10.87+1.63=12.5 Profi"));
@@ -131,7 +137,7 @@ class ImportedRows : public Import {
       const std::string books = HostBytes(clientDir / kBookingFileName);
       const std::string config = HostBytes(clientDir / "KOB_EA.CFG");
       if (!stored.empty()) {
-        Run(start);
+        Run(start + Steps{Imported("1 Buchung")});
         EXPECT_EQ(StoredBookings().back(), stored);
         continue;
       }
@@ -250,7 +256,8 @@ TEST_F(Import, YesStoresOnlyTheRowsThatTheQuestionDoesNotName) {
       Start({kNumber, kAccount, kGross, kDate, kText}) +
       Steps{ExpectText("2 Zeilen der Datei"), ExpectText("Zeile 2, Belegnummer: \"20260105001\""),
             ExpectText("Zeile 3, Bruttobetrag: \"1.000.000\""),
-            ExpectText("Diese Zeilen lasse ich"), Answer("nicht so lesen", "Ja")});
+            ExpectText("Diese Zeilen lasse ich"), Answer("nicht so lesen", "Ja"),
+            Imported("1 Buchung")});
   EXPECT_THAT(StoredBookings(), ElementsAre("6 06.01.2026 2/-1 6.09+0.91=7 gut"));
   RevertConfig();
   EXPECT_EQ(gNextBookingNumber, 7);
@@ -266,7 +273,8 @@ TEST_F(Import, AnAccountThatNoBookingCouldReachIsNamed) {
       Steps{ExpectText("6 Zeilen der Datei"), ExpectText("Zeile 2, Kontonummer: \"8400\""),
             ExpectText("Zeile 4, Kontonummer: \"9100\""),
             ExpectText("Zeile 5, Kontonummer: \"-1\""), ExpectText("Zeile 6, Kontonummer: \"-5\""),
-            ExpectText("Zeile 7, Privatanteil: \"150\""), Answer("nicht so lesen", "Ja")});
+            ExpectText("Zeile 7, Privatanteil: \"150\""), Answer("nicht so lesen", "Ja"),
+            Imported("2 Konten")});
   EXPECT_THAT(NewAccounts(), ElementsAre("9100 neu 0 0 0 2", "9400 gut 0 0 0.2 2"));
 }
 
@@ -275,7 +283,7 @@ TEST_F(Import, BookingsWithoutAnAccountAreNamedAndLeftOut) {
   PutHostBytes(file, Lines({"Brutto;Datum;Text;", "119;01.02.2026;Verkauf", "50;02.02.2026;x"}));
   Run(Open({"Buchungen", kSeparated}) + usualSeparator + Start({kGross, kDate, kText}) +
       Steps{ExpectText("2 Zeilen der Datei"), ExpectText("Zeile 2, Buchkonto: fehlt"),
-            Answer("nicht so lesen", "Ja")});
+            Answer("nicht so lesen", "Ja"), Imported("keine Buchung")});
   EXPECT_THAT(StoredBookings(), ElementsAre());
 }
 
@@ -292,7 +300,7 @@ TEST_F(Import, ACounterThatCannotNumberEveryRowStoresNone) {
   EXPECT_EQ(HostBytes(clientDir / "KOB_EA.CFG"), config);
   PutHostBytes(file, Lines({"Nr;Konto;Datum;", ";8400;1.2.96", "7;8400;1.2.96", ";8400;1.2.96"}));
   Run(Open({"Buchungen", kSeparated}) + usualSeparator + Start({kNumber, kAccount, kDate}) +
-      Steps{Answer("fast leer", "Ja")});
+      Steps{Answer("fast leer", "Ja"), Imported("3 Buchungen")});
   EXPECT_EQ(StoredBookings().size(), 3);
 }
 
@@ -301,7 +309,7 @@ TEST_F(Import, AUtf8TextIsReadAsSuchAndANulIsNamed) {
   PutHostBytes(file, "\xEF\xBB\xBFKonto;Datum;Text;\r\n8400;1.2.96;M\xC3\xBCller\r\n");
   Run(Open({"Buchungen", kSeparated}) + usualSeparator +
       Steps{[] { EXPECT_EQ(ControlEntries(kColumnList).at(0), "Konto"); }} +
-      Start({kAccount, kDate, kText}));
+      Start({kAccount, kDate, kText}) + Steps{Imported("1 Buchung")});
   EXPECT_THAT(StoredBookings(), ElementsAre("1 01.02.1996 2/-1 0+0=0 Müller"_ansi));
   PutHostBytes(file, std::string("Konto;Datum;Text;\r\n8400;1.2.96;ab") + '\0' + "cd\r\n");
   Run(Open({"Buchungen", kSeparated}) + usualSeparator + Start({kAccount, kDate, kText}) +
@@ -316,7 +324,8 @@ TEST_F(Import, AMemoFieldIsNamedWhenItIsMapped) {
   Run(Open({"Buchungen", kDbase}) + Start({kAccount, kDate, kText}) +
       Steps{Answer("Die Spalte NOTIZ ist ein Memofeld", "OK")});
   EXPECT_THAT(StoredBookings(), ElementsAre());
-  Run(Open({"Buchungen", kDbase}) + Start({kAccount, kDate}) + Steps{Answer("fast leer", "Ja")});
+  Run(Open({"Buchungen", kDbase}) + Start({kAccount, kDate}) +
+      Steps{Answer("fast leer", "Ja"), Imported("1 Buchung")});
   EXPECT_THAT(StoredBookings(), ElementsAre("1 01.02.1996 2/-1 0+0=0 "));
 }
 
@@ -345,7 +354,7 @@ TEST_F(Import, AnAccountsRateMustBeOneThatTheStatementsShow) {
   EXPECT_EQ(HostBytes(clientDir / kAccountFileName), chart);
   gVatRates[5] = "";
   PutHostBytes(file, Lines({"Nr;Name;Satz;Budget;", "9001;a;10,7;1.500,00"}));
-  Run(Open({kSeparated}) + usualSeparator + Start({1, 2, 6, 4}));
+  Run(Open({kSeparated}) + usualSeparator + Start({1, 2, 6, 4}) + Steps{Imported("1 Konto")});
   EXPECT_THAT(NewAccounts(), ElementsAre("9001 a 0 1500 0 4"));
 }
 
@@ -369,7 +378,8 @@ TEST_F(Import, TheMappingShownIsTheOneImportedAndDefaultsFillTheRest) {
             Fill(kDefaultEdit, "1.2.96\n"), Choose(kTargetList, kText),
             Fill(kDefaultEdit, "Vorgabe\n"), Choose(kColumnList, 1), expectTarget(kNone),
             Choose(kTargetList, kText), [] { EXPECT_EQ(ControlText(kDefaultEdit), "Vorgabe"); },
-            Choose(kColumnList, 0), expectTarget(kText), Click("Importieren")});
+            Choose(kColumnList, 0), expectTarget(kText), Click("Importieren"),
+            Imported("2 Buchungen")});
   EXPECT_THAT(StoredBookings(),
               ElementsAre("1 01.02.1996 5/-1 0+0=0 zwei", "2 01.02.1996 5/-1 0+0=0 "));
 }
@@ -377,11 +387,13 @@ TEST_F(Import, TheMappingShownIsTheOneImportedAndDefaultsFillTheRest) {
 TEST_F(Import, DecliningABookingWithoutTextEndsATextFileButNotATable) {
   const Steps decline = {Answer("fast leer", "Nein")};
   PutHostBytes(file, Lines({"K;D;T;", "8400;1.2.96;;", "8400;1.2.96;zwei;"}));
-  Run(Open({"Buchungen", kSeparated}) + usualSeparator + Start({kAccount, kDate, kText}) + decline);
+  Run(Open({"Buchungen", kSeparated}) + usualSeparator + Start({kAccount, kDate, kText}) + decline +
+      Steps{Imported("keine Buchung")});
   EXPECT_THAT(StoredBookings(), ElementsAre());
   PutHostBytes(file, DbaseTable({{"K", 'C', 4}, {"D", 'D', 8}, {"T", 'C', 4}},
                                 {" 840019960201    ", " 840019960201zwei"}));
-  Run(Open({"Buchungen", kDbase}) + Start({kAccount, kDate, kText}) + decline);
+  Run(Open({"Buchungen", kDbase}) + Start({kAccount, kDate, kText}) + decline +
+      Steps{Imported("1 Buchung")});
   EXPECT_THAT(StoredBookings(), ElementsAre("1 01.02.1996 2/-1 0+0=0 zwei"));
 }
 
@@ -396,21 +408,129 @@ TEST_F(Import, AWrongFileIsReportedAndCancellingIsNot) {
   Run(Open({kDbase}) + Map({1, 2}) + Steps{Click("Abbruch")});
   Run(Open({kDbase}) + Start({}));
   EXPECT_EQ(HostBytes(clientDir / kAccountFileName), chart);
+  // Cancelling creates no file either.
+  EXPECT_FALSE(std::filesystem::exists(clientDir / kBookingFileName));
 }
 
-TEST_F(Import, AFailedWriteEndsTheImportAfterOneMessage) {
+// Whichever write fails, from the note of the run to the last row, every row goes again, and the
+// counter is where it was.
+TEST_F(Import, AFailedWriteTakesBackEveryRowAndSaysSo) {
   PutManyRows(5);
+  const std::string chart = HostBytes(clientDir / kAccountFileName);
   const auto failing = [](int n) {
-    return Steps{[n] { FailNthWrite(n); }, Click("Importieren"), Answer("Sehr wichtig", "Abbruch")};
+    return Steps{[n] { FailNthWrite(n); }, Click("Importieren"), Answer("Sehr wichtig", "Abbruch"),
+                 Answer("Keine Zeile der Datei ist gespeichert", "OK")};
   };
-  // The accounts are numbered by their records.
-  Run(Open({kDbase}) + Map({kNone, 2}) + failing(3));
-  EXPECT_EQ(NewAccounts().size(), 2);
-  // Bookings begin with the counter, saved ahead of them.
-  Run(Open({"Buchungen", kDbase}) + Map({kAccount, kText, kDate}) + failing(1));
-  EXPECT_EQ(StoredBookings().size(), 0);
-  Run(Open({"Buchungen", kDbase}) + Map({kAccount, kText, kDate}) + failing(4));
-  EXPECT_EQ(StoredBookings().size(), 2);
+  for (int n = 1; n <= 6; ++n) {
+    SCOPED_TRACE("write " + std::to_string(n));
+    Run(Open({kDbase}) + Map({kNone, 2}) + failing(n));
+    EXPECT_EQ(HostBytes(clientDir / kAccountFileName), chart);
+  }
+  // Bookings reserve their numbers in the settings first.
+  for (int n = 1; n <= 7; ++n) {
+    SCOPED_TRACE("write " + std::to_string(n));
+    Run(Open({"Buchungen", kDbase}) + Map({kAccount, kText, kDate}) + failing(n));
+    EXPECT_FALSE(std::filesystem::exists(clientDir / kBookingFileName));
+    RevertConfig();
+    EXPECT_EQ(gNextBookingNumber, 1);
+  }
+  EXPECT_FALSE(std::filesystem::exists(clientDir / "IMPORT.RUN"));
+}
+
+// Killed at any write of an import, halfway through it, the program leaves either every row or,
+// once the next start has taken back what stands under the import's note, none; and then the file
+// imported again is stored once.
+TEST_F(Import, KilledAnywhereItStoresEveryRowOnceWhenImportedAgain) {
+  constexpr int kRows = 5;
+  PutManyRows(kRows);
+  PutBookings({Booking(1, "01.01.1994", kRent, 5, 0, "Alt")});
+  const std::string books = HostBytes(clientDir / kBookingFileName);
+  const std::filesystem::path note = clientDir / "IMPORT.RUN";
+  const Steps import = Open({"Buchungen", kDbase}) + Start({kAccount, kText, kDate});
+  const Step answerOk = [] { Click("OK")(); };
+  int kills = 0;
+  for (int n = 1;; ++n) {
+    SCOPED_TRACE("killed at write " + std::to_string(n));
+    PutHostBytes(clientDir / kBookingFileName, books);
+    gNextBookingNumber = 2;
+    WriteConfig();
+    KillAtNthWrite(n);
+    PlayOn(FromMenu(MenuIndex::kImport), import, answerOk);
+    const bool killed = !KillPending();
+    KillAtNthWrite(0);
+    // The next start.
+    CloseAllFiles();
+    RevertConfig();
+    const bool noted = std::filesystem::exists(note);
+    Play(FinishInterruptedRuns,
+         noted ? Steps{Answer("Keine Zeile seiner Datei ist gespeichert", "OK")} : Steps{});
+    EXPECT_FALSE(std::filesystem::exists(note));
+    if (StoredBookings().size() == 1) {
+      EXPECT_EQ(HostBytes(clientDir / kBookingFileName), books);
+      EXPECT_EQ(gNextBookingNumber, 2);
+      Run(import + Steps{Imported("5 Buchungen")});
+    }
+    ASSERT_EQ(StoredBookings().size(), kRows + 1);
+    EXPECT_EQ(StoredBookings().back(), "6 01.02.1996 5/-1 0+0=0 Miete");
+    RevertConfig();
+    EXPECT_GE(gNextBookingNumber, 7);
+    if (!killed) break;
+    kills += noted;
+  }
+  EXPECT_GE(kills, kRows) << "kills that struck while rows were stored";
+
+  // Killed while it tells of the rows stored, before its note goes: the next start takes them back,
+  // and says so.
+  PutHostBytes(clientDir / kBookingFileName, books);
+  Run(import + Steps{[] {
+        ExpectText("5 Buchungen importiert")();
+        throw ProgramKilled{};
+      }});
+  CloseAllFiles();
+  RevertConfig();
+  Play(FinishInterruptedRuns, {Answer("Keine Zeile seiner Datei ist gespeichert", "OK")});
+  EXPECT_EQ(HostBytes(clientDir / kBookingFileName), books);
+}
+
+// A note that cannot be used takes nothing back, however much stands behind the lengths it names:
+// the user is told once, and the next import begins over it only when the user says so.
+TEST_F(Import, ANoteThatCannotBeUsedTakesNothingBackAndNoImportBeginsOverItUnasked) {
+  PutManyRows(2);
+  PutBookings({Booking(1, "01.01.1994", kRent, 5, 0, "Alt")});
+  const std::string books = HostBytes(clientDir / kBookingFileName);
+  const std::string body =
+      std::to_string(HostBytes(clientDir / kAccountFileName).size()) + "\r\n0\r\n1\r\n";
+  std::vector notes = DamagedRunNotes(body);
+  notes.emplace_back("another client's", ForeignRunNote(body));
+  const std::filesystem::path note = clientDir / "IMPORT.RUN", aside = clientDir / "IMPORT.001";
+  const Steps import = Open({"Buchungen", kDbase}) + Start({kAccount, kText, kDate});
+  for (const auto& [what, bytes] : notes) {
+    SCOPED_TRACE(what);
+    PutHostBytes(clientDir / kBookingFileName, books);
+    std::filesystem::remove(aside);
+    PutHostBytes(note, bytes);
+    Play(FinishInterruptedRuns, {Answer("Die Notiz IMPORT.RUN", "OK")});
+    EXPECT_EQ(HostBytes(clientDir / kBookingFileName), books);
+    EXPECT_EQ(HostBytes(note), bytes);
+    Run(import + Steps{Answer("Soll ich trotzdem beginnen?", "Nein")});
+    EXPECT_EQ(HostBytes(clientDir / kBookingFileName), books);
+    Run(import + Steps{Answer("als IMPORT.001 erhalten", "Ja"), Imported("2 Buchungen")});
+    EXPECT_EQ(HostBytes(aside), bytes);
+    EXPECT_EQ(StoredBookings().size(), 3u);
+    EXPECT_FALSE(std::filesystem::exists(note));
+  }
+}
+
+// Whatever the import has written is on the disk before its note goes, and its numbers are
+// reserved on the disk before its first row.
+TEST_F(Import, ItsOrderOfWritesHoldsThroughAPowerCut) {
+  PutManyRows(3);
+  RecordFileOperations(true);
+  Run(Open({"Buchungen", kDbase}) + Start({kAccount, kText, kDate}) +
+      Steps{Imported("3 Buchungen")});
+  ExpectPowerCutSafe(RecordedFileOperations(), clientDir / "IMPORT.RUN",
+                     {{clientDir / "KOB_EA.CFG", clientDir / kBookingFileName}});
+  RecordFileOperations(false);
 }
 
 TEST_F(Import, ManyRowsCostNoSearchThroughALargeChart) {
@@ -420,25 +540,46 @@ TEST_F(Import, ManyRowsCostNoSearchThroughALargeChart) {
   PutHostRecords(clientDir / kAccountFileName, chart);
   PutManyRows(kRows);
   const std::clock_t start = std::clock();
-  Run(Open({"Buchungen", kDbase}) + Start({kAccount, kText, kDate}));
+  Run(Open({"Buchungen", kDbase}) + Start({kAccount, kText, kDate}) +
+      Steps{Imported("100000 Buchungen")});
   EXPECT_LT(std::clock() - start, 15 * CLOCKS_PER_SEC);  // a search for each takes minutes
   const auto bookings = HostRecords<BookingRecord>(clientDir / kBookingFileName);
   ASSERT_EQ(bookings.size(), kRows);
   EXPECT_THAT(Describe({bookings.back()}), ElementsAre("100000 01.02.1996 19999/-1 0+0=0 Miete"));
 }
 
-TEST_F(Import, StopsWhenAskedAndKeepsWhatItHas) {
+// "Abbruch" while the rows are stored takes back those stored so far, also into a file of bookings
+// that was there before.
+TEST_F(Import, StoppedWhileItStoresOrReadsItKeepsNoRowAndSaysSo) {
   constexpr int kRows = 300'000;
   std::vector<std::string> rows(kRows, " 840019960201x");
   rows[0] = " 840019960201 ";
   PutHostBytes(file, DbaseTable({{"K", 'C', 4}, {"D", 'D', 8}, {"T", 'C', 1}}, rows));
+  PutBookings({Booking(1, "01.01.1994", kRent, 5, 0, "Alt")});
+  const std::string books = HostBytes(clientDir / kBookingFileName);
   // The question about the empty text is the one moment at which the run waits.
-  Run(Open({"Buchungen", kDbase}) + Start({kAccount, kDate, kText}) + Steps{[] {
-        EXPECT_TRUE(IsWindowOpen(WindowId::kProgress));
-        Answer("fast leer", "Ja")();
-        InjectKey(Key::kEscape);
-      }});
-  EXPECT_THAT(StoredBookings().size(), testing::AllOf(testing::Gt(0), testing::Lt(kRows / 3)));
+  Run(Open({"Buchungen", kDbase}) + Start({kAccount, kDate, kText}) +
+      Steps{[] {
+              EXPECT_TRUE(IsWindowOpen(WindowId::kProgress));
+              Answer("fast leer", "Ja")();
+              InjectKey(Key::kEscape);
+            },
+            ExpectText("Der Import ist abgebrochen."),
+            Answer("Keine Zeile der Datei ist gespeichert", "OK")});
+  EXPECT_EQ(HostBytes(clientDir / kBookingFileName), books);
+  RevertConfig();
+  EXPECT_EQ(gNextBookingNumber, 2);
+  EXPECT_FALSE(std::filesystem::exists(clientDir / "IMPORT.RUN"));
+
+  // Stopped while the file is read, it has stored nothing, and says so too.
+  std::filesystem::remove(clientDir / kBookingFileName);
+  Run(Open({"Buchungen", kDbase}) + Map({kAccount, kDate, kText}) +
+      Steps{[] {
+              Click("Importieren")();
+              InjectKey(Key::kEscape);
+            },
+            Answer("Der Import ist abgebrochen.", "OK")});
+  EXPECT_FALSE(std::filesystem::exists(clientDir / kBookingFileName));
 }
 
 }  // namespace

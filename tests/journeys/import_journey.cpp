@@ -27,8 +27,9 @@ TEST_F(Journey, AVoucherNumberByDateIsLeftOutWithYesAndBookingGoesOn) {
     Keys(std::string("Tab Home ") + field + " shift+Tab Down");
   }
   Keys("alt+i");
-  AwaitTitle("KOB-E/A\n");
-  Keys("alt+j");
+  AnswerAlert("alt+j");
+  // "Es wurden 2 Buchungen importiert."
+  AnswerAlert("Return");
   AwaitMainWindow();
   Keys("F2");
   AwaitTitle("Buchen [1]");

@@ -85,6 +85,7 @@ class ListOutput : public BooksTest {
       InjectText(Typed(file) + '\n');
       if (abort) InjectKey(Key::kEscape);
     });
+    if (abort) steps.push_back(Answer("Es wurde keine Datei geschrieben", "OK"));
     const double seconds = Run(kExportItem, steps);
     const std::string bytes = HostBytes(file);
     const auto lines = Split(bytes, '\n');
@@ -126,9 +127,9 @@ TEST_F(ListOutput, ExportsEachRowOnceAndStopsWhenAsked) {
   for (int n = 1; n <= 100000; ++n) ASSERT_EQ(lines[n], Row(n)) << n;
   EXPECT_EQ(lines[100001], "\r");
 
-  // Esc stands for a click on "Abbruch".
-  const auto rest = Export({}, true).first;
-  EXPECT_LT(rest.size(), 1000u);
+  // Esc stands for a click on "Abbruch", which leaves no file.
+  Export({}, true);
+  EXPECT_FALSE(fs::exists(home / "Export.DOC"));
 }
 
 TEST_F(ListOutput, PutsOutTheRowsChosenInEitherOrder) {
@@ -178,6 +179,14 @@ TEST_F(ListOutput, WritesTheFileConfirmedAndKeepsTheOldOneUntilTheNewIsWhole) {
   Run(kExportItem, {Click("OK"), chooseOurs, ExpectText("Konten.TXT"), Click("Nein"), Type("\n"),
                     [] { FailNthWrite(2); }, Click("Ja"), Answer("nicht speichern", "Abbruch")});
   FailNthWrite(0);
+  EXPECT_EQ(HostBytes(ours), users);
+  // Stopped, it leaves the file as it was, and says so.
+  Run(kExportItem, {Click("OK"), chooseOurs, ExpectText("Konten.TXT"),
+                    [] {
+                      Click("Ja")();
+                      InjectKey(Key::kEscape);
+                    },
+                    Answer("Die Datei Konten.TXT bleibt, wie sie war.", "OK")});
   EXPECT_EQ(HostBytes(ours), users);
   Run(kExportItem, {Click("OK"), chooseOurs, Click("Ja")});
   EXPECT_EQ(HostBytes(ours), exported);
