@@ -116,8 +116,9 @@ void PutJournal(const fs::path& file, int bookings) {
 }
 
 void PutDbaseTable(const fs::path& file, int rows) {
-  constexpr char kAccountWidth = 4, kTextWidth = 20;
-  constexpr int16_t kHeaderLength = 32 * 3 + 1, kRowLength = 1 + kAccountWidth + kTextWidth;
+  constexpr char kAccountWidth = 4, kTextWidth = 20, kDateWidth = 8;
+  constexpr int16_t kHeaderLength = 32 * 4 + 1,
+                    kRowLength = 1 + kAccountWidth + kTextWidth + kDateWidth;
   std::ofstream table(file, std::ios::binary);
   const auto put = [&](const auto value) { Append(table, value); };
   const auto field = [&](std::string name, char type, char width) {
@@ -131,10 +132,12 @@ void PutDbaseTable(const fs::path& file, int rows) {
   table << std::string(20, '\0');
   field("KONTO", 'N', kAccountWidth);
   field("TEXT", 'C', kTextWidth);
+  field("DATUM", 'D', kDateWidth);
   table << '\r';
   for (int n = 0; n < rows; ++n) {
     const AccountRecord account = AccountAt(kMoneyAccounts + n % (kAccounts - kMoneyAccounts));
-    table << ' ' << account.nummer << CutAndFill("Import " + std::to_string(n), ' ', kTextWidth);
+    table << ' ' << account.nummer << CutAndFill("Import " + std::to_string(n), ' ', kTextWidth)
+          << kYear << "0201";
   }
   table << '\x1a';
 }

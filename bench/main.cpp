@@ -52,7 +52,7 @@ constexpr int kSmall = 100'000, kLarge = 1'000'000;
 constexpr int kRepeats = 5;
 constexpr ControlId kImportColumns = 101, kImportTargets = 106;
 constexpr int kListExportItem = 13;
-enum ImportTarget { kImportAccount = 2, kImportText = 8 };
+enum ImportTarget { kImportAccount = 2, kImportDate = 7, kImportText = 8 };
 
 Step Do(std::string what, std::function<bool()> act) { return {std::move(act), std::move(what)}; }
 Step Timed(Row row, Step step) { return {std::move(step.act), std::move(step.what), row}; }
@@ -125,8 +125,9 @@ std::vector<Step> Script(const fs::path& table, const fs::path& exported) {
   Add(steps, {Command(MenuIndex::kImport), Click("Buchungen"), Click("DBase III + IV"),
               Click("Importieren"), Type(table.string() + '\n'), Choose(kImportColumns, 0),
               Choose(kImportTargets, kImportAccount), Choose(kImportColumns, 1),
-              Choose(kImportTargets, kImportText), Timed(kImport, Click("Importieren")),
-              ExpectTitle("[Mandant: ")});
+              Choose(kImportTargets, kImportText), Choose(kImportColumns, 2),
+              Choose(kImportTargets, kImportDate), Timed(kImport, Click("Importieren")),
+              Click("OK"), ExpectTitle("[Mandant: ")});
   return steps;
 }
 
@@ -173,11 +174,15 @@ std::string Milliseconds(double seconds) {
   return text;
 }
 
-const char* Met(bool met) { return met ? "yes" : "NO"; }
-
-void PrintTable(const Cost& yardstick, const Measured& small, const Measured* large) {
+// Answers whether every row met its limit.
+bool PrintTable(const Cost& yardstick, const Measured& small, const Measured* large) {
   std::printf("L = %s and %.0f MiB: \"ledger bal\" over the same 100,000 bookings\n\n",
               Milliseconds(yardstick.seconds).c_str(), yardstick.peakMiB);
+  bool allMet = true;
+  const auto Met = [&](bool met) {
+    allMet &= met;
+    return met ? "yes" : "NO";
+  };
   std::printf("%-62s %10s %12s %4s", "on 100,000 bookings and 60 accounts", "at most", "measured",
               "met");
   if (large) std::printf(" %12s %7s %4s", "at 1,000,000", "growth", "met");
@@ -188,6 +193,7 @@ void PrintTable(const Cost& yardstick, const Measured& small, const Measured* la
     std::printf("%-62s %10s ", limit.what, Milliseconds(most).c_str());
     if (!small.seconds[row]) {
       std::printf("not measured: the script stopped before it\n");
+      allMet = false;
       continue;
     }
     const double taken = *small.seconds[row];
@@ -210,6 +216,7 @@ void PrintTable(const Cost& yardstick, const Measured& small, const Measured* la
   for (const Measured* m : {&small, large}) {
     if (m && !m->failure.empty()) std::printf("\nThe script has %s\n", m->failure.c_str());
   }
+  return allMet;
 }
 
 int Bench(bool withLarge) {
@@ -231,8 +238,9 @@ int Bench(bool withLarge) {
   if (withLarge) large = MeasureOn(root / "gross", kLarge);
   fs::remove_all(root);
   std::fflush(stderr);
-  PrintTable(yardstick, small, large ? &*large : nullptr);
-  return small.failure.empty() && (!large || large->failure.empty()) ? EXIT_SUCCESS : EXIT_FAILURE;
+  const bool met = PrintTable(yardstick, small, large ? &*large : nullptr);
+  const bool played = small.failure.empty() && (!large || large->failure.empty());
+  return met && played ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/events.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
+#include "platform/places.h"
 #include "platform/text.h"
 
 namespace kob {
@@ -46,13 +47,19 @@ std::vector<std::string> Subdirectories(const std::string& directory) {
   return names;
 }
 
+// A folder whose name reads like another's is no place to start from, so its drive is.
+std::vector<std::string> StartingWay() {
+  const std::string current = CurrentDirectory();
+  return WayTo(IsNamable(current) ? current : current.substr(0, 2));
+}
+
 }  // namespace
 
 TForm1::TForm1(ChooserResultBuffer& result)
     : result_(result),
       window_(
           OpenDialog({"Verzeichnis wählen"_ansi, CentredOnScreen(kFormSize), -13}, kFormControls)),
-      way_(WayTo(CurrentDirectory())) {
+      way_(StartingWay()) {
   std::vector<std::string> drives;
   for (const char letter : kDriveLetters) drives.push_back(DriveName(letter));
   SetEntries(kDriveComboBox1, drives);

@@ -94,6 +94,8 @@ void AddControls(std::span<const Control> controls);
 void MoveControl(ControlId id, Rect rect);
 void SetControlFont(ControlId id, const Font& font);
 void SetButtonPictures(ControlId id, const Bitmap& plain, const Bitmap& selected);
+// A text that the control shows while the mouse rests on it.
+void SetControlHint(ControlId id, std::string_view hint);
 void EnableControl(ControlId id, bool enabled);
 void FocusControl(ControlId id);
 // Takes the focus from the current window's controls back to the window, which then has the keys

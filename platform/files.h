@@ -35,6 +35,8 @@ int64_t FileLength(Channel channel);  // 0 for a closed channel
 size_t ReadAt(Channel channel, int64_t offset, std::span<char> bytes);
 // A write that fails never leaves the file longer than it was.
 void WriteAt(Channel channel, int64_t offset, std::string_view bytes);
+// Takes back what was appended behind `length`; a file that is not longer stays as it is.
+void CutFile(Channel channel, int64_t length);
 
 // Reading and writing from front to back. Lines are written with CR LF and read up to the LF.
 bool AtEnd(Channel channel);

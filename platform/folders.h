@@ -23,8 +23,9 @@ struct DirectoryEntry {
   bool isLink;
 };
 
-// Sorted by name, without hidden entries and those whose backslash would make a path lead
-// elsewhere. Empty for a directory that cannot be read.
+// Sorted by name, without hidden entries and those whose name would make a path lead elsewhere: one
+// with a backslash, or with a letter beyond the program's text, which would read as a look-alike.
+// Empty for a directory that cannot be read.
 std::vector<DirectoryEntry> ListDirectory(std::string_view path);
 
 void CreateDirectory(std::string_view path);
@@ -32,6 +33,9 @@ void RemoveDirectory(std::string_view path);  // an empty one
 void DeleteFile(std::string_view path);       // a missing file is no error
 // Renames a file or a directory within its drive, durably; an existing target is replaced.
 void RenameFile(std::string_view from, std::string_view to);
+// Removes the drafts that killed programs of this host left hidden in the directory while they
+// replaced a file; every replacement does so in its own folder.
+void RemoveLeftDrafts(std::string_view directory);
 // Makes the creations and removals in the directory of `path` durable.
 void SyncDirectoryOf(std::string_view path);
 void MakeExecutable(std::string_view path);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,5 +20,26 @@ std::optional<std::string> ExpandLz(std::string_view packed);
 // above; after a failure an existing target is as it was. A link at the target gives way to the
 // copy, and what it leads to stays as it is.
 int64_t CopyExpanded(std::string_view source, std::string_view target);
+
+// Copies that take their targets' places together, in the order they were added, and none before
+// all are whole. Each is written beside its target; those not put in place vanish with the set.
+class CopySet {
+ public:
+  CopySet();
+  CopySet(const CopySet&) = delete;
+  CopySet& operator=(const CopySet&) = delete;
+  ~CopySet();
+
+  // Answers as CopyExpanded; a failed copy is no part of the set.
+  int64_t Add(std::string_view source, std::string_view target);
+  // An empty file in the target's place. Throws when it cannot be written.
+  void AddEmpty(std::string_view target);
+  // Throws at the first that cannot take its place; those before it stay in place.
+  void PutInPlace();
+
+ private:
+  struct Copies;
+  std::unique_ptr<Copies> copies_;
+};
 
 }  // namespace kob

@@ -59,7 +59,8 @@ class PrintDocument {
  public:
   virtual ~PrintDocument() = default;
 
-  virtual int PageHeight() const = 0;
+  // Of what can be printed on, in device units.
+  virtual Size PageSize() const = 0;
   // How often the pages must be added: the copies asked for, unless the printer makes them itself.
   virtual int Runs() const = 0;
   virtual void Add(Page page) = 0;

@@ -18,6 +18,13 @@ void FixToday(std::optional<Date> today);
 void FailNthWrite(int n);
 bool WriteFailurePending();
 
+// The n-th write to any file from now on kills the program halfway through it: what it wrote
+// before stays, and nothing of the program runs after. Thrown as ProgramKilled, which nothing of
+// the program catches. 0 calls that off.
+struct ProgramKilled {};
+void KillAtNthWrite(int n);
+bool KillPending();
+
 // What reaches the files from now on, in order, until called off. A file written beside its target
 // and renamed over it counts as the target throughout. Paths are the host's.
 enum class FileOperation { kWrite, kSync, kRename, kRemove, kSyncDirectory };

@@ -1,5 +1,7 @@
 #include "setup/installer.h"
 
+#include <algorithm>
+
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -53,14 +55,6 @@ void CreateTargetDirectory(std::string_view path) {
   }
 }
 
-bool DirectoryWritable(std::string_view path) {
-  const std::string probe = JoinPath(path, "TESTV.TMP");
-  return Succeeds([&] {
-    ReplaceFile(probe, "", AtLink::kReplace);
-    DeleteFile(probe);
-  });
-}
-
 bool ExpandCopyFile(std::string_view source, std::string_view target) {
   ShowFileLine(LastPathPart(target));
   if (CopyExpanded(source, target) < 0) return false;
@@ -92,10 +86,10 @@ bool CopyFilesByExtension(std::string_view source, std::string_view target,
 bool Install(std::string_view source, std::string_view target) {
   const Hourglass hourglass;
   CreateTargetDirectory(target);
-  if (IsSamePlace(source, target) || !DirectoryWritable(target)) return false;
+  if (IsSamePlace(source, target) || !TakesFiles(target)) return false;
   bool copied = CopyProgramFiles(source, target);
   // Items that start nothing must not take the place of an earlier installation's.
-  if (HoldsFileNamed(target, "KOB_EA.EXE")) CreateProgramGroup(target);
+  if (HoldsFileNamed(target, kProgramFileName)) CreateProgramGroup(target);
   for (const std::string_view extension : kDataExtensions) {
     copied &= CopyFilesByExtension(source, target, extension);
   }
@@ -108,17 +102,45 @@ void SetupErrorAlert() {
       "Installation bitte wiederholen!"_ansi);
 }
 
+// A file that an installation copies: a program of the set, or a data file of the diskette.
+bool IsOfTheSet(std::string_view source, std::string_view name) {
+  const std::string upper = UpperCase(name);
+  for (const InstallFile& file : kInstallFiles) {
+    if (upper == file.name) return true;
+  }
+  return std::ranges::any_of(
+             kDataExtensions,
+             [&](std::string_view extension) { return upper.ends_with(extension); }) &&
+         FileExists(JoinPath(source, name));
+}
+
+// The uninstaller empties the program directory and the folders directly below it, so the
+// program goes where nothing else is, and into no folder of another installation.
+std::string RefusalText(Refusal refusal, const std::string& target) {
+  switch (refusal) {
+    case Refusal::kNone: break;
+    case Refusal::kUnnamable: return UnnamableNotice(target);
+    case Refusal::kBelowAnInstallation:
+      return "Es wurde nichts installiert, denn dieses|Verzeichnis liegt in einer Installation|"
+             "des Programms, mit der es gelöscht|würde:| |"_ansi +
+             JudgePlace(target).installation;
+    case Refusal::kOtherFiles:
+      return "Es wurde nichts installiert, denn in|diesem Verzeichnis liegen schon|"
+             "andere Dateien:| |" +
+             target;
+  }
+  return "";
+}
+
 // Answers whether the installer ends. After a failed copy it stays for another attempt, which may
 // go into the directory that the failed one began to fill.
 bool InstallerEvent(const EventBlock& event, std::string_view source, std::string& begun) try {
   if (!IsStart(event)) return false;
   const std::string target = TargetDirectory(ControlText(kTargetEdit));
-  // The uninstaller empties the program directory, so it must hold nothing else.
-  if (!IsSamePlace(target, begun) && !CanTakeTheProgram(target)) {
-    ShowOutcome(
-        "Es wurde nichts installiert, denn in|diesem Verzeichnis liegen schon|"
-        "andere Dateien:| |" +
-        target);
+  const Refusal refusal =
+      WhyNotTheProgram(target, [&](std::string_view name) { return IsOfTheSet(source, name); });
+  if (refusal != Refusal::kNone && !IsSamePlace(target, begun)) {
+    ShowOutcome(RefusalText(refusal, target));
     return false;
   }
   begun = target;

@@ -71,6 +71,7 @@ void RemoveProgramGroup() {
 }
 
 void Uninstall(const std::string& directory) {
+  if (!IsNamable(directory)) return ShowOutcome(UnnamableNotice(directory));
   if (!IsProgramDirectory(directory)) {
     return ShowOutcome("Es wurde nichts gelöscht, denn dies ist|kein Programmverzeichnis:| |"_ansi +
                        directory);

@@ -2,6 +2,7 @@
 // again.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,14 @@ inline bool IsListed(const BookingRecord& booking) { return booking.nummer >= 1;
 // sum differ from the amounts it is made of.
 inline double CountedAmount(double stored) { return RoundAmount(stored); }
 
+// What every stored booking is, whoever makes it (the editor, an import, a transfer): its account
+// a booking account of the chart, its money account a money account or "unbekannt", its date a
+// real day written as dd.mm.yyyy, its gross amount its net amount plus its VAT, and its number one
+// that a record can carry or, for a booking without one, one that the counter still has. Anything
+// else would count in no period, on no account or with a wrong tax. The chart must be open.
+enum class BookingFault { kAccount, kMoneyAccount, kDate, kAmounts, kNumber };
+std::optional<BookingFault> BookingFaultOf(const BookingRecord& booking);
+
 // Gives a new booking and false for a number outside the file, a free or an unreadable record.
 bool ReadBookingRecord(int32_t n);
 void BlankBookingRecord();
@@ -47,7 +56,7 @@ inline int32_t CountBookingRecords() { return RecordCount(kBookingFile); }
 constexpr int32_t NewRecordMark() { return kFreeKey; }
 
 // The user has been told or asked in every case but the first, and gAbortFlag is set.
-enum class SaveResult { kSaved, kDeclined, kNoSuchAccount, kFailed };
+enum class SaveResult { kSaved, kDeclined, kNoSuchAccount, kUnsound, kFailed };
 
 // Writes the buffer as record n. A booking without a number takes the next one; a new one without a
 // text is asked about. The counter is saved before the booking is written, so that not even a crash
@@ -55,7 +64,8 @@ enum class SaveResult { kSaved, kDeclined, kNoSuchAccount, kFailed };
 // (BookingNumberReservation).
 SaveResult SaveBookingRecord(int32_t n);
 
-// The same for the booking editor: takes the account from gAccountText and remembers the date.
+// The same for the booking editor: takes the account from gAccountText, stores only a booking that
+// BookingFaultOf finds sound, and remembers the date.
 SaveResult StoreBookingFromDialog(int32_t n);
 
 // Opens the booking file, appends one booking and closes the file again.

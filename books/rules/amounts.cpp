@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "frame/base/dates.h"
 #include "frame/base/numbers.h"
-#include "frame/base/strings.h"
 
 namespace kob {
 
@@ -36,14 +34,6 @@ void Balance(BookingRecord& booking, Amount typed) {
   } else {
     booking.brutto = booking.netto + booking.mwst;
   }
-}
-
-std::string CompleteDate(std::string_view typed, Date today) {
-  const auto places = Split(typed, '.');
-  if (places.size() > 2) return std::string(typed);
-  std::string date;
-  for (const std::string_view place : places) date += AlignRight(place, 2, '0') + '.';
-  return date + DateText(today).substr(3 * places.size());
 }
 
 }  // namespace kob

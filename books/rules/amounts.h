@@ -1,12 +1,7 @@
-// How a booking's VAT, net and gross amounts follow one another when one of them is typed, and how
-// a date typed in part is completed.
+// How a booking's VAT, net and gross amounts follow one another when one of them is typed.
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "books/records/booking_record.h"
-#include "platform/system.h"
 
 namespace kob {
 
@@ -23,8 +18,5 @@ void ApplyRate(BookingRecord& booking, Amount typed, double rate);
 
 // Makes gross equal net plus VAT again without touching `typed`.
 void Balance(BookingRecord& booking, Amount typed);
-
-// "5" and "5.3" become a day of today's month and year; anything else stays as it is.
-std::string CompleteDate(std::string_view typed, Date today);
 
 }  // namespace kob

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "frame/base/dates.h"
 #include "frame/base/numbers.h"
 #include "frame/base/strings.h"
 #include "frame/settings/tagged_file.h"
@@ -24,6 +23,50 @@ void Require(bool sound) {
 
 std::string ColumnName(std::string_view text) {
   return std::string(text.substr(0, kLongestColumnName));
+}
+
+// A line ends with CR LF, LF or CR alone, whichever the file's writer used; it may be the last
+// without an end. A line of more than kLongestLine bytes, and one behind the end, throws.
+std::string ReadTextLine(Channel file) {
+  constexpr size_t kPiece = 256;
+  Require(!AtEnd(file));
+  std::string line;
+  for (;;) {
+    const int64_t at = FilePosition(file);
+    const std::string piece = ReadBytes(file, kPiece);
+    const size_t end = piece.find_first_of("\r\n");
+    line += std::string_view(piece).substr(0, end);
+    Require(line.size() <= kLongestLine);
+    if (end == piece.npos) {
+      if (piece.size() < kPiece) return line;
+      continue;
+    }
+    int64_t next = at + static_cast<int64_t>(end) + 1;
+    if (piece[end] == '\r') {
+      SeekFile(file, next);
+      if (ReadBytes(file, 1) == "\n") ++next;
+    }
+    SeekFile(file, next);
+    return line;
+  }
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// A text may begin with the mark that says it is UTF-8; it belongs to no name or number.
+void SkipByteOrderMark(Channel file) {
+  if (ReadBytes(file, kByteOrderMark.size()) != kByteOrderMark) SeekFile(file, 0);
+}
+
+// In a text whose lines end in any of the ways that ReadTextLine takes.
+int64_t CountLineEnds(std::string_view text) {
+  int64_t ends = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
+      ++ends;
+    }
+  }
+  return ends;
 }
 
 // dBase
@@ -47,6 +90,8 @@ static_assert(sizeof(DbaseField) == 32);
 
 constexpr char kEndOfFields = '\r';
 constexpr char kDateField = 'D';
+constexpr char kMemoField = 'M';
+constexpr int64_t kEndOfFileMark = 1;  // that most programs write behind the last row
 constexpr char kLiveRow = ' ';
 
 std::string ReadExactly(Channel file, size_t count) {
@@ -77,8 +122,8 @@ std::vector<DbaseField> ReadDbaseFields(Channel file, const DbaseHeader& header)
 }
 
 std::string DbaseValue(const DbaseField& field, std::string_view bytes) {
-  if (field.type != kDateField) return Trim(bytes);
-  if (IsBlank(bytes)) return TodayText();
+  // A blank date is as empty as one left out of a text: no day that anybody meant.
+  if (field.type != kDateField || IsBlank(bytes)) return Trim(bytes);
   return Trim(std::string(Last(bytes, 2)) + '.' + std::string(From(bytes, 4).substr(0, 2)) + '.' +
               std::string(bytes.substr(0, 4)));
 }
@@ -102,7 +147,7 @@ struct TextLines {
 
   std::optional<std::string> NextNonBlank() {
     while (!AtEnd(file)) {
-      std::string line = ReadLine(file, kLongestLine);
+      std::string line = ReadTextLine(file);
       ++read;
       if (!IsBlank(line) && line != kDosEndOfFile) return line;
     }
@@ -163,7 +208,7 @@ constexpr int kLayoutNumbersPerColumn = 3;
 // A number ends at a comma or with its line.
 int32_t ReadNumberItem(Channel file) {
   const int64_t start = FilePosition(file);
-  const std::string line = ReadLine(file, kLongestLine);
+  const std::string line = ReadTextLine(file);
   TaggedInput input{line};
   const double number = ReadNumberValue(input);
   if (!input.rest.empty()) SeekFile(file, start + std::ssize(line) - std::ssize(input.rest));
@@ -172,16 +217,40 @@ int32_t ReadNumberItem(Channel file) {
 
 }  // namespace
 
+bool ReadsAsUtf8(std::string_view bytes) {
+  bool several = bytes.starts_with(kByteOrderMark);
+  for (size_t i = 0; i < bytes.size();) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    const size_t length = lead < 0x80             ? 1
+                          : (lead & 0xE0) == 0xC0 ? 2
+                          : (lead & 0xF0) == 0xE0 ? 3
+                          : (lead & 0xF8) == 0xF0 ? 4
+                                                  : 0;
+    if (length == 0 || (length == 2 && lead < 0xC2) || i + length > bytes.size()) return false;
+    for (size_t k = 1; k < length; ++k) {
+      if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
+    }
+    several = several || length > 1;
+    i += length;
+  }
+  return several;
+}
+
 ImportSource ReadDbaseHeader(Channel file) {
   const auto header = ReadBlock<DbaseHeader>(file);
   const int64_t rowCount = header.recordCount;
-  Require(rowCount >= 0 &&
-          header.headerLength + rowCount * header.recordLength <= FileLength(file));
+  // A count that disagrees with the file, either way, would lose rows or read past them.
+  const int64_t behindRows =
+      FileLength(file) - header.headerLength - rowCount * header.recordLength;
+  Require(rowCount >= 0 && behindRows >= 0 && behindRows <= kEndOfFileMark);
   const std::vector<DbaseField> fields = ReadDbaseFields(file, header);
   SeekFile(file, header.headerLength);
 
   ImportSource source;
-  for (const DbaseField& field : fields) source.columns.push_back(field.name.str());
+  for (const DbaseField& field : fields) {
+    source.columns.push_back(field.name.str());
+    source.elsewhere.push_back(field.type == kMemoField);
+  }
   source.places.counted = true;
   source.nextRow = [=, rowsRead = 0](ImportRow& row) mutable {
     while (rowsRead < rowCount) {
@@ -200,10 +269,12 @@ ImportSource ReadDbaseHeader(Channel file) {
 }
 
 ImportSource ReadWordMergeHeader(Channel file, char separator) {
+  SkipByteOrderMark(file);
   return ReadSeparatedNames({file}, {separator});
 }
 
 ImportSource ReadAmiProHeader(Channel file) {
+  SkipByteOrderMark(file);
   TextLines lines{file};
   Require(UpperCase(Trim(lines.Header())) == "[VER]");
   lines.Header();
@@ -215,6 +286,7 @@ ImportSource ReadAmiProHeader(Channel file) {
 }
 
 ImportSource ReadProfiDataHeader(Channel file) {
+  SkipByteOrderMark(file);
   const int32_t columnCount = ReadNumberItem(file);
   const int32_t rowCount = ReadNumberItem(file);
   const int32_t layout = ReadNumberItem(file);
@@ -228,13 +300,10 @@ ImportSource ReadProfiDataHeader(Channel file) {
 
   ImportSource source;
   const int64_t firstValue = FilePosition(file);
-  for (int64_t i = 0; i < valueCount; ++i) ReadLine(file, kLongestLine);
-  for (int i = 0; i < columnCount; ++i) {
-    source.columns.push_back(ColumnName(ReadLine(file, kLongestLine)));
-  }
+  for (int64_t i = 0; i < valueCount; ++i) ReadTextLine(file);
+  for (int i = 0; i < columnCount; ++i) source.columns.push_back(ColumnName(ReadTextLine(file)));
   SeekFile(file, 0);
-  const std::string ahead = ReadExactly(file, firstValue);
-  const int64_t linesAhead = std::ranges::count(ahead, '\n');
+  const int64_t linesAhead = CountLineEnds(ReadExactly(file, firstValue));
 
   source.places.valueStep = 1;
   source.nextRow = [=, rowsRead = 0](ImportRow& row) mutable {
@@ -242,7 +311,7 @@ ImportSource ReadProfiDataHeader(Channel file) {
     row.line = linesAhead + int64_t{rowsRead} * columnCount + 1;
     row.values.resize(columnCount);
     for (std::string& value : row.values) {
-      value = ReadLine(file, kLongestLine);
+      value = ReadTextLine(file);
       ++row.line;
     }
     row.line -= columnCount;

@@ -28,9 +28,15 @@ struct RowPlaces {
 
 struct ImportSource {
   std::vector<std::string> columns;         // at least one
+  std::vector<bool> elsewhere;              // by column, if at all: the file holds only a reference
+                                            // to its value, as a dBase memo field does
   std::function<bool(ImportRow&)> nextRow;  // false behind the last
   RowPlaces places;
 };
+
+// Whether a text file is UTF-8 rather than of a single-byte character set: it holds a character of
+// several bytes, or begins with the mark that says so, and nothing that UTF-8 forbids.
+bool ReadsAsUtf8(std::string_view bytes);
 
 // A dBase III or IV table. Values are trimmed, dates turned round and deleted rows passed over.
 ImportSource ReadDbaseHeader(Channel file);

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <utility>
 
+#include "books/rules/amounts.h"
 #include "frame/base/dates.h"
 #include "frame/base/numbers.h"
+#include "frame/base/restore.h"
 #include "frame/base/strings.h"
 #include "frame/settings/settings.h"
 #include "frame/store/account_record.h"
@@ -61,12 +63,15 @@ std::string StoredDate(std::string_view text) {
   return date ? DateText(*date) : std::string(text.substr(0, kLongestDate));
 }
 
+// An account without a number of its own is numbered by its record.
+int32_t AccountNumber(std::string_view text, int32_t record) {
+  return IsBlank(text) ? record : WholeValue(text);
+}
+
 void SetImportedAccountField(AccountField field, std::string_view text) {
   using enum AccountField;
   switch (field) {
-    case kNumber:
-      gAccountRec.nummer = IsBlank(text) ? RecordCount(kAccountFile) : WholeValue(text);
-      break;
+    case kNumber: gAccountRec.nummer = AccountNumber(text, RecordCount(kAccountFile)); break;
     case kName: gAccountRec.bezeichnung = text.substr(0, kLongestAccountName); break;
     case kKind: gAccountRec.art = KindNamed(text); break;
     case kBalance: gAccountRec.openingBalance = TypedValue(text); break;
@@ -114,7 +119,17 @@ bool NamesAccount(std::string_view text, const AccountIndex& accounts) {
   return IsWholeAsWritten(text, IsInt32) && accounts.contains(WholeValue(text));
 }
 
-bool IsAmountAsWritten(std::string_view text) { return IsBlank(text) || ExactValue(text); }
+// 1.500 is fifteen hundred to one writer and one and a half to another.
+bool IsAmbiguous(std::string_view text) {
+  const std::string number = Trim(text);
+  const size_t mark = number.find_first_of(".,");
+  return mark != number.npos && number.find_first_of(".,", mark + 1) == number.npos &&
+         number.size() - mark - 1 == 3;
+}
+
+bool IsAmountAsWritten(std::string_view text) {
+  return IsBlank(text) || (ExactValue(text) && !IsAmbiguous(text));
+}
 
 // The statements show the rates that the settings offer.
 bool IsShownRate(std::string_view text) {
@@ -150,15 +165,72 @@ bool IsBookingFieldAsWritten(BookingField field, std::string_view text,
   }
 }
 
+// An amount that the row lacks follows from the other two, or from one of them at the account's
+// rate, as the booking mask works it out. False when nothing can tell it: a VAT alone at rate 0.
+bool ReckonAmounts(BookingRecord& booking, const std::vector<std::string_view>& texts) {
+  using enum BookingField;
+  const auto given = [&](BookingField field) { return !IsBlank(texts[static_cast<int>(field)]); };
+  const int count = given(kGross) + given(kNet) + given(kVat);
+  if (count == 0 || count == 3) return true;
+  if (count == 2) {
+    if (!given(kGross)) booking.brutto = booking.netto + booking.mwst;
+    if (!given(kNet)) booking.netto = booking.brutto - booking.mwst;
+    if (!given(kVat)) booking.mwst = booking.brutto - booking.netto;
+    return true;
+  }
+  const Restore account(gAccountRec);
+  ReadAccountRecord(booking.konto);
+  const double rate = NumberValue(VatRateText(gAccountRec.mwst));
+  const Amount typed = given(kGross) ? Amount::kGross : given(kNet) ? Amount::kNet : Amount::kVat;
+  if (typed == Amount::kVat && rate == 0) return false;
+  ApplyRate(booking, typed, rate);
+  Balance(booking, typed);
+  return true;
+}
+
+// The booking that a row makes, in gBookingRec. A row without a Belegnummer takes the counter's.
+bool MakeImportedBooking(const std::vector<std::string_view>& texts, const AccountIndex& accounts) {
+  gBookingRec = {};
+  for (int target = kNotImported + 1; target < std::ssize(texts); ++target) {
+    SetImportedBookingField(BookingField{target}, texts[target], accounts);
+  }
+  return ReckonAmounts(gBookingRec, texts);
+}
+
+// The field to name for what the booking that a row makes lacks.
+BookingField FieldOf(BookingFault fault) {
+  switch (fault) {
+    case BookingFault::kAccount: return BookingField::kAccount;
+    case BookingFault::kMoneyAccount: return BookingField::kMoneyAccount;
+    case BookingFault::kDate: return BookingField::kDate;
+    case BookingFault::kNumber: return BookingField::kNumber;
+    case BookingFault::kAmounts: break;
+  }
+  return BookingField::kGross;
+}
+
+// An account must be one that a booking can reach: a number of its own, and a share of at most
+// the whole.
+std::optional<AccountField> AccountFault(const std::vector<std::string_view>& texts,
+                                         ImportBooks& books) {
+  const int32_t number =
+      AccountNumber(texts[static_cast<int>(AccountField::kNumber)], books.nextAccountRecord);
+  if (number < 0 || books.accounts.contains(number)) return AccountField::kNumber;
+  const double share = Share(TypedValue(texts[static_cast<int>(AccountField::kPrivateShare)]));
+  if (share < 0 || share > 1) return AccountField::kPrivateShare;
+  books.accounts.emplace(number, books.nextAccountRecord++);
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<ImportFault> FirstFault(ImportKind kind, const FieldMapping& mapping,
                                       std::span<const std::string> values, size_t given,
-                                      const AccountIndex& accounts) {
+                                      ImportBooks& books) {
   const auto asWritten = [&](int target, std::string_view text) {
     return kind == ImportKind::kAccounts
                ? IsAccountFieldAsWritten(AccountField{target}, text)
-               : IsBookingFieldAsWritten(BookingField{target}, text, accounts);
+               : IsBookingFieldAsWritten(BookingField{target}, text, books.accounts);
   };
   // What is stored comes from the last column of a field, else from its default.
   std::vector<int> columns(mapping.defaults.size(), -1);
@@ -170,13 +242,35 @@ std::optional<ImportFault> FirstFault(ImportKind kind, const FieldMapping& mappi
     }
     columns[target] = column;
   }
-  for (int target = kNotImported + 1; target < std::ssize(columns); ++target) {
+  const auto fault = [&](int target) {
     const int column = columns[target];
     const std::string_view text = column < 0 ? mapping.defaults[target] : values[column];
     const bool mapped = column >= 0 || !mapping.defaults[target].empty();
-    if (mapped && !asWritten(target, text)) return ImportFault{target, column, std::string(text)};
+    // A field that neither a column nor a default fills is the row's own lack.
+    return ImportFault{target, mapped ? column : 0, std::string(text), !mapped};
+  };
+  for (int target = kNotImported + 1; target < std::ssize(columns); ++target) {
+    const ImportFault named = fault(target);
+    // A NUL would end the text where it stands.
+    const bool cut = named.text.find('\0') != std::string::npos;
+    if (!named.missing && (cut || !asWritten(target, named.text))) return named;
   }
-  return std::nullopt;
+  const auto texts = FieldTexts(mapping, values);
+  if (kind == ImportKind::kAccounts) {
+    const auto field = AccountFault(texts, books);
+    return field ? std::optional(fault(static_cast<int>(*field))) : std::nullopt;
+  }
+  const Restore booking(gBookingRec);
+  if (!MakeImportedBooking(texts, books.accounts))
+    return fault(static_cast<int>(BookingField::kNet));
+  // Whether the counter has numbers enough is a question of all rows together.
+  const auto broken = BookingFaultOf(gBookingRec);
+  if (!broken || *broken == BookingFault::kNumber) return std::nullopt;
+  return fault(static_cast<int>(FieldOf(*broken)));
+}
+
+int32_t ImportedBookingNumber(const FieldMapping& mapping, std::span<const std::string> values) {
+  return WholeValue(FieldTexts(mapping, values)[static_cast<int>(BookingField::kNumber)]);
 }
 
 std::vector<std::string> ImportTargetTitles(ImportKind kind) {
@@ -187,12 +281,13 @@ std::vector<std::string> ImportTargetTitles(ImportKind kind) {
   return titles;
 }
 
-AccountIndex IndexAccounts() {
-  AccountIndex accounts;
+ImportBooks ReadImportBooks() {
+  ImportBooks books;
   ForEachRecord<AccountRecord>(kAccountFile, [&](int32_t n, const AccountRecord& account) {
-    if (account.nummer != kFreeKey) accounts.try_emplace(account.nummer, n);
+    if (account.nummer != kFreeKey) books.accounts.try_emplace(account.nummer, n);
   });
-  return accounts;
+  books.nextAccountRecord = RecordCount(kAccountFile);
+  return books;
 }
 
 SaveResult AppendImportedAccount(const FieldMapping& mapping, std::span<const std::string> values) {
@@ -206,11 +301,7 @@ SaveResult AppendImportedAccount(const FieldMapping& mapping, std::span<const st
 
 SaveResult AppendImportedBooking(const FieldMapping& mapping, std::span<const std::string> values,
                                  const AccountIndex& accounts) {
-  gBookingRec = {};
-  const auto texts = FieldTexts(mapping, values);
-  for (int target = kNotImported + 1; target < std::ssize(texts); ++target) {
-    SetImportedBookingField(BookingField{target}, texts[target], accounts);
-  }
+  MakeImportedBooking(FieldTexts(mapping, values), accounts);
   return SaveBookingRecord(CountBookingRecords());
 }
 

@@ -24,7 +24,14 @@ struct FieldMapping {
 
 // From account number to record number, so that a booking costs no search through the chart.
 using AccountIndex = std::unordered_map<int32_t, int32_t>;
-AccountIndex IndexAccounts();
+
+// The chart as the rows of a file find it: its accounts, those of the rows before included, and
+// the record that the next imported account goes to. The account file must be open.
+struct ImportBooks {
+  AccountIndex accounts;
+  int32_t nextAccountRecord = 0;
+};
+ImportBooks ReadImportBooks();
 
 // A field of a row that would not be stored as the file writes it, or that the row lacks.
 struct ImportFault {
@@ -34,14 +41,22 @@ struct ImportFault {
   bool missing = false;
 };
 
-// The first such field of a row whose first `given` values the file holds, if any. A text is
-// stored as written when the field holds nothing else: an amount is a number (ExactValue), a date a
-// day of the calendar, an account number one of the chart, a Belegnummer one that a record can
-// carry, a rate one that the statements show. An empty amount, rate or Belegnummer and an empty
-// Gegenkonto are what they always were: 0, no number of its own, "unbekannt".
+// The first such field of a row whose first `given` values the file holds, if any; a row with
+// none is stored. A text is stored as written when the field holds nothing else: an amount is a
+// plain number (ExactValue, and not 1.500, which reads both ways), a date a day of the calendar, an
+// account number one of the chart, a Belegnummer one that a record can carry, a rate one that the
+// statements show. An empty Belegnummer takes the counter's, and an empty Gegenkonto is
+// "unbekannt". What a row then makes must be sound as well: a booking as BookingFaultOf has it
+// (but for the counter, which the caller counts over all rows), its missing amounts worked out
+// from the others or the account's rate; an account with a number that neither the chart nor a
+// row before holds, not negative, and a private share from 0 to 100 %. A sound account joins
+// `books`.
 std::optional<ImportFault> FirstFault(ImportKind kind, const FieldMapping& mapping,
                                       std::span<const std::string> values, size_t given,
-                                      const AccountIndex& accounts);
+                                      ImportBooks& books);
+
+// The Belegnummer of the booking that a row makes; one outside the range takes the counter's.
+int32_t ImportedBookingNumber(const FieldMapping& mapping, std::span<const std::string> values);
 
 // The files must be open. Unless the record is saved, the user has been told or asked.
 SaveResult AppendImportedAccount(const FieldMapping& mapping, std::span<const std::string> values);

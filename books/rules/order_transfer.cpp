@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "books/records/booking_record.h"
@@ -52,17 +53,25 @@ BookingRecord OrderBooking(std::string_view date, int vatIndex, double gross, do
   return booking;
 }
 
+// The rates that an order's lines have; an order of none is booked at the first.
+std::vector<int> RateIndexes(const OrderTotals& totals) {
+  std::vector<int> indexes;
+  for (int index = 0; index < std::ssize(totals.byRate); ++index) {
+    if (totals.byRate[index].gross != 0) indexes.push_back(index);
+  }
+  if (indexes.empty()) indexes.push_back(0);
+  return indexes;
+}
+
 // What was paid, shared out over the order's VAT rates: a booking for each.
 std::vector<BookingRecord> OrderBookings(std::string_view date) {
-  const auto [total, byRate] = OrderLineTotals(gOrderRec.firstLine);
+  const OrderTotals totals = OrderLineTotals(gOrderRec.firstLine);
+  const auto& [total, byRate] = totals;
   const double paid = RoundAmount(gOrderRec.beglichen);
-  std::vector<int> indexes;
-  for (int index = 0; index < std::ssize(byRate); ++index) {
-    if (byRate[index].gross != 0) indexes.push_back(index);
-  }
+  const std::vector<int> indexes = RateIndexes(totals);
 
   if (indexes.size() <= 1) {
-    const int index = indexes.empty() ? 0 : indexes.front();
+    const int index = indexes.front();
     const auto [net, gross] = byRate[index];
     const double vat = gross == 0 ? 0 : paid * (gross - net) / gross;
     return {OrderBooking(date, index, paid, vat, OrderBookingText(gross))};
@@ -274,6 +283,54 @@ bool IsDue(bool invoiced) {
   return gOrderRec.status.Has(statuses) && !gOrderExtraRec.flags.Has(kTransferredFlag);
 }
 
+// An invoice is taken over once it is paid in full, so that what it brings in is booked whole and
+// no later payment is left out of the books.
+bool AwaitsPayment() {
+  return !gOrderRec.status.Has(kOrderCompleted) && RoundAmount(gOrderRec.offen) != 0;
+}
+
+// Calls `take` with each order that the selection takes and that can be booked now, its customer
+// read, until it answers false. Answers how many orders await payment.
+int64_t ForEachDueOrder(const TransferSelection& selection,
+                        const std::function<bool(int32_t n, const std::string& date)>& take) {
+  int64_t unpaid = 0;
+  for (int32_t n = 0, count = RecordCount(kOrderFile); n < count; ++n) {
+    const int32_t customer = ReadOrderRecord(n);
+    const std::string date = (selection.invoiced ? gOrderRec.datum : gOrderRec.beardatum).str();
+    if (!IsDue(selection.invoiced) || !selection.period.Matches(date)) continue;
+    if (AwaitsPayment()) {
+      ++unpaid;
+      continue;
+    }
+    ReadCustomerRecord(customer);
+    if (!take(n, date)) break;
+  }
+  return unpaid;
+}
+
+std::string Lack(BookingFault fault, const BookingRecord& booking) {
+  switch (fault) {
+    case BookingFault::kAccount: return "kein Buchkonto";
+    case BookingFault::kMoneyAccount: return "kein Geldkonto";
+    case BookingFault::kDate: return "Datum \"" + booking.datum.str() + "\"";
+    case BookingFault::kAmounts:
+    case BookingFault::kNumber: break;
+  }
+  return "Beträge"_ansi;
+}
+
+// What keeps the order in the buffers from being booked, if anything. The counter is the step's to
+// claim numbers from.
+std::optional<std::string> OrderLack(std::span<const BookingRecord> bookings) {
+  for (const BookingRecord& booking : bookings) {
+    const auto fault = BookingFaultOf(booking);
+    if (fault && *fault != BookingFault::kNumber) {
+      return "Aufnr. " + Trim(gOrderRec.nummer) + ": " + Lack(*fault, booking);
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool IsTransferNote(std::string_view body) {
@@ -281,32 +338,49 @@ bool IsTransferNote(std::string_view body) {
   return ReadNote(body, directory) != nullptr;
 }
 
-RecordNumberList TransferOrders(SisterProduct product, const TransferSelection& selection) {
-  RecordNumberList booked;
+TransferOutcome TransferOrders(SisterProduct product, const TransferSelection& selection) {
+  TransferOutcome outcome;
   std::optional<BookingNumberReservation> numbers;
   if (!Succeeds([&] { numbers.emplace(); })) {
     Tell(Message::kNotSaved);
-    return booked;
+    return outcome;
   }
   std::vector<DueOrder> step;
   const auto bookStep = [&] {
     const size_t done = BookStep(product, step);
-    for (size_t i = 0; i < done; ++i) booked.push_back(step[i].n);
+    for (size_t i = 0; i < done; ++i) outcome.booked.push_back(step[i].n);
     const bool whole = done == step.size();
     step.clear();
     return whole;
   };
-  for (int32_t n = 0, count = RecordCount(kOrderFile); n < count; ++n) {
-    const int32_t customer = ReadOrderRecord(n);
-    const std::string date = (selection.invoiced ? gOrderRec.datum : gOrderRec.beardatum).str();
-    if (!IsDue(selection.invoiced) || !selection.period.Matches(date)) continue;
-    ReadCustomerRecord(customer);
-    step.push_back({n, gOrderRec, gOrderExtraRec, OrderBookings(date)});
-    if (step.size() == kOrdersAStep && !bookStep()) return booked;
-  }
-  if (!step.empty() && !bookStep()) return booked;
+  bool whole = true;
+  outcome.unpaid = ForEachDueOrder(selection, [&](int32_t n, const std::string& date) {
+    std::vector<BookingRecord> bookings = OrderBookings(date);
+    if (const auto lack = OrderLack(bookings)) {
+      outcome.refused.push_back(*lack);
+      return true;
+    }
+    step.push_back({n, gOrderRec, gOrderExtraRec, std::move(bookings)});
+    if (step.size() < kOrdersAStep) return true;
+    whole = bookStep();
+    return whole;
+  });
+  if (!whole || (!step.empty() && !bookStep())) return outcome;
   EndRun(RunKind::kTransfer);
-  return booked;
+  return outcome;
+}
+
+std::vector<int> RatesOfDueOrders(const TransferSelection& selection) {
+  std::vector<bool> used(std::tuple_size_v<decltype(gVatRates)>);
+  ForEachDueOrder(selection, [&](int32_t, const std::string&) {
+    for (const int index : RateIndexes(OrderLineTotals(gOrderRec.firstLine))) used[index] = true;
+    return true;
+  });
+  std::vector<int> indexes;
+  for (int index = 0; index < std::ssize(used); ++index) {
+    if (used[index]) indexes.push_back(index);
+  }
+  return indexes;
 }
 
 bool FinishInterruptedTransfer() {

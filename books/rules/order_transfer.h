@@ -3,6 +3,9 @@
 // kill at any moment.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "frame/base/date_filter.h"
 #include "frame/store/number_list.h"
 #include "frame/store/registry.h"
@@ -21,9 +24,21 @@ struct TransferSelection {
   bool invoiced;
 };
 
-// Answers the record numbers of the orders booked. A failed write is reported and ends the run. The
-// booking file and the product's files must be open, and its rates in the settings.
-RecordNumberList TransferOrders(SisterProduct product, const TransferSelection& selection);
+// What a run did. An order is booked whole or left as it was, unmarked: an invoice until it is
+// paid in full, an order whose bookings no editor would store (no account for its rate, a date
+// that is no day) until it is put right.
+struct TransferOutcome {
+  RecordNumberList booked;
+  int64_t unpaid = 0;
+  std::vector<std::string> refused;  // each order with what it lacks
+};
+
+// A failed write is reported and ends the run. The booking and account files and the product's
+// files must be open, and its rates in the settings.
+TransferOutcome TransferOrders(SisterProduct product, const TransferSelection& selection);
+
+// The indexes into gVatRates that the orders due would be booked at; the files as for a run.
+std::vector<int> RatesOfDueOrders(const TransferSelection& selection);
 
 // Whether a note's body is one of a transfer.
 bool IsTransferNote(std::string_view body);

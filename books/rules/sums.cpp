@@ -5,8 +5,13 @@
 namespace kob {
 namespace {
 
-template <class Visit>
-void ForEachBookingIn(const DateFilter& period, Visit visit) {
+Sums Rounded(const Sums& sums) {
+  return {RoundAmount(sums.vat), RoundAmount(sums.net), RoundAmount(sums.gross)};
+}
+
+}  // namespace
+
+void ForEachBookingIn(const DateFilter& period, const BookingVisit& visit) {
   ForEachRecord<BookingRecord>(kBookingFile, [&](int32_t n, const BookingRecord& booking) {
     if (IsListed(booking) && period.Matches(booking.datum)) visit(n, booking);
   });
@@ -16,15 +21,9 @@ Sums CountedAmountsOf(const BookingRecord& booking) {
   return {CountedAmount(booking.mwst), CountedAmount(booking.netto), CountedAmount(booking.brutto)};
 }
 
-Sums Rounded(const Sums& sums) {
-  return {RoundAmount(sums.vat), RoundAmount(sums.net), RoundAmount(sums.gross)};
-}
-
 Sums operator+(const Sums& a, const Sums& b) {
   return {a.vat + b.vat, a.net + b.net, a.gross + b.gross};
 }
-
-}  // namespace
 
 Journal CollectJournal(const DateFilter& period, const BookingTest& belongs, BookingOrder order) {
   std::vector<KeyedRecord> taken;

@@ -22,6 +22,14 @@ struct Journal {
 };
 
 using BookingTest = std::function<bool(const BookingRecord&)>;
+using BookingVisit = std::function<void(int32_t n, const BookingRecord&)>;
+
+// Visits every listed booking of the period, in the order of the file.
+void ForEachBookingIn(const DateFilter& period, const BookingVisit& visit);
+
+// The amounts that a booking counts with.
+Sums CountedAmountsOf(const BookingRecord& booking);
+Sums operator+(const Sums& a, const Sums& b);
 
 Journal CollectJournal(const DateFilter& period, const BookingTest& belongs, BookingOrder order);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "books/rules/amounts.h"
 #include "frame/base/numbers.h"
 #include "frame/base/strings.h"
 #include "frame/settings/settings.h"
@@ -15,6 +16,28 @@ void Add(TaxRow& row, const Sums& sums) {
   row[kVatColumn] += sums.vat;
   row[kNetColumn] += sums.net;
   row[kGrossColumn] += sums.gross;
+}
+
+// Whether the rate, worked out from any one of the booking's amounts, gives the other two.
+bool RateGives(double rate, const BookingRecord& booking) {
+  const double vat = RoundAmount(booking.mwst), net = RoundAmount(booking.netto);
+  for (const Amount typed : {Amount::kNet, Amount::kGross, Amount::kVat}) {
+    // At rate 0 a VAT amount says nothing about the net amount.
+    if (typed == Amount::kVat && rate == 0) continue;
+    BookingRecord worked = booking;
+    ApplyRate(worked, typed, rate);
+    Balance(worked, typed);
+    if (RoundAmount(worked.mwst) == vat && RoundAmount(worked.netto) == net) return true;
+  }
+  return false;
+}
+
+double RateAt(int index) { return NumberValue(VatRateText(index)); }
+
+AccountRecord FreeAccount() {
+  AccountRecord account{};
+  account.nummer = kFreeKey;
+  return account;
 }
 
 bool HoldsAnAmount(const TaxRow& row) {
@@ -85,10 +108,27 @@ int TaxRowOf(const AccountRecord& account) {
   return VatIndexOf(account) + (CountsAsIncome(account) ? 0 : kFirstExpenseRow);
 }
 
-TaxTable MakeTaxTable(const AccountTotals& totals) {
+int ChargedVatIndex(const BookingRecord& booking, const AccountRecord& account) {
+  const int own = VatIndexOf(account);
+  if (RateGives(RateAt(own), booking)) return own;
+  for (int index = 0; index < kOfferedVatRates; ++index) {
+    if (RateGives(RateAt(index), booking)) return index;
+  }
+  return own;
+}
+
+TaxTable MakeTaxTable(const DateFilter& period) {
+  std::vector<AccountRecord> chart;
+  ForEachRecord<AccountRecord>(
+      kAccountFile, [&](int32_t, const AccountRecord& account) { chart.push_back(account); });
+  const AccountRecord unknown = FreeAccount();
   TaxTable table{};
-  for (const AccountTotal& total : totals.chart) Add(table[TaxRowOf(total.account)], total.sums);
-  Add(table[kFirstExpenseRow], totals.unknown);
+  ForEachBookingIn(period, [&](int32_t, const BookingRecord& booking) {
+    const bool known = booking.konto >= 0 && booking.konto < std::ssize(chart);
+    const AccountRecord& account = known ? chart[booking.konto] : unknown;
+    const int half = CountsAsIncome(account) ? 0 : kFirstExpenseRow;
+    Add(table[ChargedVatIndex(booking, account) + half], CountedAmountsOf(booking));
+  });
   for (int row = 0; row < kVatIndexCount; ++row) {
     for (int column = kVatColumn; column <= kGrossColumn; ++column) {
       table[row][column] = RoundAmount(table[row][column]);

@@ -36,8 +36,15 @@ std::vector<int> VatIndicesShown(const TaxTable& table);
 // EA_ placeholder on it names the row of such an index.
 std::string WithoutEmptyFurtherRows(std::string_view form, const TaxTable& table);
 
-// All rows from the totals per account. Each sum takes all ten rows of its half, also those of the
-// indices that no dialog offers, so that no booking drops out of the tax due.
-TaxTable MakeTaxTable(const AccountTotals& totals);
+// The VAT index of the rate that a booking was charged at, as the tax office reckons each line from
+// its base and rate: its account's, whenever that rate works the booking's VAT out of its net
+// amount (or the net amount out of the gross or the VAT) as the booking editor does; else the first
+// offered rate that does; and where none does, its account's all the same.
+int ChargedVatIndex(const BookingRecord& booking, const AccountRecord& account);
+
+// All rows from the bookings of the period, each on the row of the rate it was charged at; the
+// booking file and the chart must be open. Each sum takes all ten rows of its half, also those of
+// the indices that no dialog offers, so that no booking drops out of the tax due.
+TaxTable MakeTaxTable(const DateFilter& period);
 
 }  // namespace kob

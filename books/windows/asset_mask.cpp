@@ -42,7 +42,7 @@ constexpr Control kAssetControls[] = {
     Button(kAssetPictureButton, "Bild &wählen..."_ansi, Cells(52, 11.5, 18, 1.2)),
     Radio(kStraightLineRadio, "&linear", Cells(37.5, 16, 11, 1.2)),
     Radio(kDecliningBalanceRadio, "&degressiv", Cells(37.5, 17.5, 11, 1.2)),
-    WithAccessLetter('M', DropDown(kAssetRateBox, Cells(56, 2.7, 8, 5))),
+    WithAccessLetter('M', DropDown(kAssetRateBox, Cells(56, 2.7, 10, 5))),
     WithAccessLetter('K', DropDown(kAssetVatAccountBox, Cells(18, 11, 16, 5))),
     WithAccessLetter('U', DropDown(kAssetAccountBox, Cells(18, 13, 16, 5))),
     WithAccessLetter('G', DropDown(kAssetMoneyAccountBox, Cells(56, 4.3, 12, 5))),
@@ -145,21 +145,22 @@ MaskField ValueField(int row, int length, Double& value) {
     value = Evaluated(typed);
     NoteChange();
   };
-  return {20, row, length, [&value] { return AmountText(value); }, take, toEdit};
+  return {20,   row,    length, [&value] { return AmountText(value); },
+          take, toEdit, {},     FieldKind::kAmount};
 }
 
 std::string AcquisitionText() { return Trim(gAssetRec.adatum).substr(0, kDateLength); }
 
 // A value that passes unchanged is never refused, even one from a file of before the checks.
 bool RefusesDate(const std::string& typed) {
-  if (typed == AcquisitionText() || ReadDate(typed)) return false;
+  if (typed == AcquisitionText() || TypedDate(typed)) return false;
   Tell(Message::kBadDate);
   return true;
 }
 
 void TakeDate(const std::string& typed) {
   if (typed == AcquisitionText()) return;
-  const Date date = *ReadDate(typed);
+  const Date date = *TypedDate(typed);
   const bool changed = date != ReadDate(gAssetRec.adatum);
   gAssetRec.adatum = DateText(date);
   if (changed) NoteChange();
@@ -186,11 +187,11 @@ void TakeLife(const std::string& typed) {
 }  // namespace
 
 Mask AssetMask() {
-  return {{{20, 3, 12, NumberText, TakeNumber, {}, RefusesNumber},
+  return {{{20, 3, 12, NumberText, TakeNumber, {}, RefusesNumber, FieldKind::kWhole},
            ValueField(4, 12, gAssetRec.wert),
-           {20, 5, kDateLength, AcquisitionText, TakeDate, {}, RefusesDate},
+           {20, 5, kDateLength, AcquisitionText, TakeDate, {}, RefusesDate, FieldKind::kDate},
            ValueField(6, 10, gAssetRec.ewert),
-           {56, 6, 2, LifeText, TakeLife, LifeToEdit, RefusesLife},
+           {56, 6, 2, LifeText, TakeLife, LifeToEdit, RefusesLife, FieldKind::kWhole},
            TextField(18, 8, kTextLength, gAssetRec.bezeichnung),
            TextField(18, 9, kTextLength, gAssetRec.bemerkung)},
           PaintAssetWindow};

@@ -41,22 +41,23 @@ constexpr Control kSaleControls[] = {
     CancelButton(kCancel, "&Abbruch", {190, 310, 85, 30}),
 };
 
-// A date that is no real day is reported and gives way to `earlier`, the last one that was.
 bool TakeSaleDate(Date& earlier) {
-  const std::optional<Date> typed = ReadDate(ControlText(kDate));
-  earlier = typed.value_or(earlier);
+  const std::optional<Date> typed = ControlDate(kDate, DateText(earlier));
+  if (!typed) return false;
+  earlier = *typed;
   SetControlText(kDate, DateText(earlier));
-  if (typed) return true;
-  Tell(Message::kBadDate);
-  FocusControl(kDate);
-  return false;
+  return true;
 }
 
-bool Sell(int32_t n, Date& date) {
+double TypedPrice() { return NumberValue(EvaluateAmountInput(ControlText(kPrice), true)); }
+
+bool Sell(int32_t n, Date& date, std::string& price) {
+  if (!ControlTakes(kPrice, FieldKind::kAmount, price)) return false;
+  price = ControlText(kPrice);
   if (!TakeSaleDate(date) || !Ask(Message::kSellAsset)) return false;
-  PostForAsset(n, SalePosting(gAssetRec, TypedValue(ControlText(kPrice)), date,
-                              SelectedAccount(kBookingAccounts, kAccounts),
-                              SelectedAccount(kMoneyAccounts, kPaidInto)));
+  PostForAsset(
+      n, SalePosting(gAssetRec, TypedPrice(), date, SelectedAccount(kBookingAccounts, kAccounts),
+                     SelectedAccount(kMoneyAccounts, kPaidInto)));
   // Whether the sale stands in the books, even if not all of it went well.
   return gAssetRec.status.Has(kAssetSold);
 }
@@ -68,15 +69,18 @@ void AssetSaleDialog(int32_t n) {
   const Window dialog =
       OpenDialog({"Abscheibungsartikel Verkaufen", {70, 5, 300, 394}, -16}, kSaleControls);
   Date date = Today();
-  const std::string residualValue = AmountText(AssetResidualValue(gAssetRec, date));
-  SetControlText(kResidualValue, residualValue);
-  SetControlText(kPrice, residualValue);
+  std::string price = AmountText(AssetResidualValue(gAssetRec, date));
+  SetControlText(kResidualValue, price);
+  SetControlText(kPrice, price);
   SetControlText(kDate, DateText(date));
+  // The asset's own accounts come first to hand.
   FillAccountChoiceList(kBookingAccounts, ControlKind::kListBox, kAccounts);
+  SelectEntry(kAccounts, std::max(AccountChoiceIndex(gAssetRec.buchkonto), 0));
   FillAccountChoiceList(kMoneyAccounts, ControlKind::kListBox, kPaidInto);
+  SelectEntry(kPaidInto, MoneyAccountChoiceIndex(gAssetRec.gegenkonto));
   FocusControl(kPrice);
   RunDialog("AFA-Verkaufen", [&](ControlId id) {
-    return id == kBook && Sell(n, date) ? Then::kClose : Then::kStay;
+    return id == kBook && Sell(n, date, price) ? Then::kClose : Then::kStay;
   });
 }
 

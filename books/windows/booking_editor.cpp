@@ -77,7 +77,10 @@ void JumpToThumb(int position) {
 void Store() {
   const bool wasNew = gBookingRecordBlank;
   const SaveResult result = StoreBookingFromDialog(ShownRecord());
-  if (result == SaveResult::kNoSuchAccount || result == SaveResult::kFailed) return;
+  if (result == SaveResult::kNoSuchAccount || result == SaveResult::kUnsound ||
+      result == SaveResult::kFailed) {
+    return;
+  }
   gLastBookingDate = gBookingRec.datum.str();
   gDefaultAccount = gBookingRec.konto;
   gDefaultMoneyAccount = gBookingRec.geldkonto;
@@ -214,6 +217,23 @@ std::optional<TransferRequest> AskForTransfer(ControlId button) {
                          answer == kPurchases ? OrderKind::kPurchases : OrderKind::kOrders};
 }
 
+// The transfer closes the window, which must not drop the booking on the screen without a word: a
+// stored one is stored as a move stores it, and the user says what becomes of a new one begun.
+bool SettleShownBooking() {
+  if (!gBookingRecordBlank) return StoreIfLive();
+  const BookingRecord& shown = gBookingRec;
+  const bool begun =
+      !IsBlank(shown.buchungstext) || shown.mwst != 0 || shown.netto != 0 || shown.brutto != 0;
+  if (!begun) return true;
+  enum { kBook = 1, kDrop, kStay };
+  const int answer =
+      Alert(AlertIcon::kQuestion,
+            "Die begonnene Buchung ist noch nicht gebucht.|Soll ich sie vorher buchen?", kBook,
+            " &Ja | &Nein | &Abbruch ");
+  if (answer != kBook) return answer == kDrop;
+  return StoreBookingFromDialog(ShownRecord()) == SaveResult::kSaved;
+}
+
 // Answers the transfer for which the user has left the window, if any.
 std::optional<TransferRequest> RunBookingWindow() {
   RebuildList(kNoRecord);
@@ -223,8 +243,7 @@ std::optional<TransferRequest> RunBookingWindow() {
     Tell(Message::kNoAccounts);
     return std::nullopt;
   }
-  // Later bookings widen the panel's columns once they are shown.
-  MeasureBookingList();
+  ForgetBookingListFit();
   LoadBooking();
   for (;;) {
     const InputExit exit = BookingFieldInput();
@@ -233,7 +252,8 @@ std::optional<TransferRequest> RunBookingWindow() {
     } else if (!exit.IsCommand() || exit.detail == kLeaveItem || exit.detail == kCancelButton) {
       return std::nullopt;
     } else if (exit.detail == kInvoicingTransferButton || exit.detail == kTillTransferButton) {
-      if (const auto request = AskForTransfer(exit.detail)) return request;
+      const auto request = AskForTransfer(exit.detail);
+      if (request && SettleShownBooking()) return request;
     } else {
       RunCommand(exit.detail);
     }

@@ -1,5 +1,8 @@
 #include "books/windows/booking_mask.h"
 
+#include <algorithm>
+#include <array>
+
 #include "books/records/booking_list.h"
 #include "books/rules/amounts.h"
 #include "frame/base/dates.h"
@@ -26,8 +29,9 @@ constexpr MaskLabel kLabels[] = {
 
 constexpr PictureButton kPictureButtons[] = {
     {kSearchBookingButton, "Such", 288 + 2 * kCellWidth},
-    {kInvoicingTransferButton, "Fakt", 320 + 3 * kCellWidth, 'F'},
-    {kTillTransferButton, "Kass", 352 + 3 * kCellWidth, 'E'},
+    {kInvoicingTransferButton, "Fakt", 320 + 3 * kCellWidth, 'F',
+     "Aufträge oder Bestellungen aus KOB-Faktura buchen"_ansi},
+    {kTillTransferButton, "Kass", 352 + 3 * kCellWidth, 'E', "Belege aus KOB-Kasse buchen"},
     {kCopyBookingButton, "Kopie", 384 + 4 * kCellWidth},
     {kClearBookingButton, "Leer", 416 + 4 * kCellWidth},
     {kDeleteBookingButton, "Papie", 448 + 4 * kCellWidth},
@@ -40,14 +44,8 @@ constexpr Control kAccountControls[] = {
     WithAccessLetter('G', DropDown(kMoneyAccountBox, Cells(1, 19.95, 16, 5))),
 };
 
-// The widths that the panel's columns need over the whole list, and over the rows shown since: a
-// booking may have been changed to a wider amount.
+// The widths that the panel's columns need over the rows shown since the window opened.
 ColumnFit gPanelFit;
-
-void MeasureWholeList(const ListColumnDefinition& columns) {
-  gPanelFit.clear();
-  MeasureColumns(columns, ListKind::kBookings, BookingListRecords(), gPanelFit);
-}
 
 void BookingListPanel() {
   const Restore booking(gBookingRec);
@@ -59,8 +57,7 @@ void BookingListPanel() {
     records.push_back(BookingOnLine(i));
   }
   const ListColumnDefinition columns = ParseLayout(gLayoutBookings);
-  if (!FitCovers(gPanelFit, columns)) MeasureWholeList(columns);
-  MeasureColumns(columns, ListKind::kBookings, records, gPanelFit);
+  MeasureColumns(columns, ListKind::kBookings, records, BookingListLength(), gPanelFit);
   DrawListView(
       {ListKind::kBookings, FittedColumns(columns, gPanelFit), kBlack, kPanelRows, top, line},
       records);
@@ -98,10 +95,7 @@ std::string DateToEdit() {
 }
 
 void TakeDate(const std::string& typed) {
-  if (IsBlank(typed)) return;
-  const std::string date = CompleteDate(Trim(typed), Today());
-  if (!IsFullDate(date)) Tell(Message::kBadDate);
-  gBookingRec.datum = IsFullDate(date) ? date : TodayText();
+  if (const std::optional<Date> date = TypedDate(typed)) gBookingRec.datum = DateText(*date);
 }
 
 void ChangeRate(std::string text, bool hasAmounts) {
@@ -150,35 +144,67 @@ void TakeAmount(Amount which, const std::string& typed) {
   Balance(gBookingRec, which);
 }
 
-MaskField AmountMaskField(int column, int length, Amount which) {
+struct AmountPlace {
+  int column, length;
+};
+constexpr AmountPlace kAmountPlaces[] = {{34, 10}, {45, 11}, {57, 12}};  // by Amount
+
+// The field's own kind sees to what was typed; the amounts worked out from it must fit theirs as
+// well, else the mask would show them cut.
+bool RefusesWorkedOut(Amount which, const std::string& typed) {
+  if (typed == AmountToEdit(which)) return false;
+  BookingRecord booking = gBookingRec;
+  AmountField(booking, which) = NumberValue(EvaluateAmountInput(typed, true));
+  ApplyRate(booking, which, NumberValue(gVatRateText));
+  Balance(booking, which);
+  return std::ranges::any_of(std::array{Amount::kVat, Amount::kNet, Amount::kGross}, [&](Amount a) {
+    return FieldRefuses(FieldKind::kAmount, AmountText(CountedAmount(AmountField(booking, a))),
+                        kAmountPlaces[static_cast<int>(a)].length);
+  });
+}
+
+MaskField AmountMaskField(Amount which) {
+  const auto [column, length] = kAmountPlaces[static_cast<int>(which)];
   return {column,
           20,
           length,
           [which] { return AmountShown(which); },
           [which](const std::string& typed) { TakeAmount(which, typed); },
-          [which] { return AmountToEdit(which); }};
+          [which] { return AmountToEdit(which); },
+          [which](const std::string& typed) { return RefusesWorkedOut(which, typed); },
+          FieldKind::kAmount};
 }
 
 std::vector<MaskField> BookingFields() {
   return {
-      {1, 17, 8, NumberText, TakeNumber, {}, RefusesNumber},
-      {11, 17, 10, [] { return gBookingRec.datum.str().substr(0, 10); }, TakeDate, DateToEdit},
+      {1, 17, 8, NumberText, TakeNumber, {}, RefusesNumber, FieldKind::kWhole},
+      {11,
+       17,
+       10,
+       [] { return gBookingRec.datum.str().substr(0, 10); },
+       TakeDate,
+       DateToEdit,
+       {},
+       FieldKind::kDate},
       {23, 17, 10, [] { return gAccountText; }, TakeAccount, [] { return std::string(); }},
       TextField(39, 17, kLongestBookingText, gBookingRec.buchungstext),
-      {25, 20, 5, [] { return StripTrailingBlanks(gVatRateText); }, TakeRate},
-      AmountMaskField(34, 10, Amount::kVat),
-      AmountMaskField(45, 11, Amount::kNet),
-      AmountMaskField(57, 12, Amount::kGross),
+      {25,
+       20,
+       5,
+       [] { return StripTrailingBlanks(gVatRateText); },
+       TakeRate,
+       {},
+       {},
+       FieldKind::kRate},
+      AmountMaskField(Amount::kVat),
+      AmountMaskField(Amount::kNet),
+      AmountMaskField(Amount::kGross),
   };
 }
 
 }  // namespace
 
-void MeasureBookingList() {
-  const Restore booking(gBookingRec);
-  const Restore account(gAccountRec);
-  MeasureWholeList(ParseLayout(gLayoutBookings));
-}
+void ForgetBookingListFit() { gPanelFit.clear(); }
 
 bool AddBookingControls() {
   const int top = Cell(0, 13.5).y;
@@ -206,7 +232,8 @@ InputExit BookingFieldInput() {
                                          MoneyAccountChoiceIndex, MoneyAccountOfEntry);
     if (exit.code != InputExitCode::kControl || exit.detail < kMoneyAccountBox) return exit;
     if (exit.detail != kAccountPickerButton) continue;
-    if (const int32_t picked = AccountPicker(); picked != kNoRecord) TakeAccountRecord(picked);
+    if (const int32_t picked = AccountPicker(gBookingRec.konto); picked != kNoRecord)
+      TakeAccountRecord(picked);
     mask.current = kTextField;
   }
 }

@@ -27,8 +27,8 @@ inline std::string gVatRateText;
 // Creates the controls; false when the chart has no account to book on.
 bool AddBookingControls();
 
-// Measures the columns of the panel over the whole list.
-void MeasureBookingList();
+// The panel's columns start from their widths in the layout again, and widen to the values shown.
+void ForgetBookingListFit();
 
 // Sets account number and rate from the booking's account.
 void ShowBookingAccount();

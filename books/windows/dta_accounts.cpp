@@ -25,8 +25,8 @@ std::vector<MaskField> DtaAccountFields(DtaAccountRecord& account) {
   return {
       TextField(20, 3, 27, account.holder.name),
       TextField(20, 4, 27, account.holder.ort),
-      TextField(20, 6, 10, account.holder.kontonummer),
-      TextField(20, 7, 8, account.holder.bankleitzahl),
+      OfKind(FieldKind::kDigits, TextField(20, 6, 10, account.holder.kontonummer)),
+      OfKind(FieldKind::kDigits, TextField(20, 7, 8, account.holder.bankleitzahl)),
       TextField(20, 9, 27, account.holder.bank),
       TextField(20, 11, 27, account.verwendungszweck[0]),
       TextField(20, 12, 27, account.verwendungszweck[1]),

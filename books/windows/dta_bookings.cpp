@@ -110,7 +110,7 @@ void DtaOrderPicture() {
 // stays empty, so that the order counts as incomplete.
 template <size_t kWidth>
 MaskField NumberField(int column, int row, int length, Text<kWidth>& stored) {
-  MaskField field = TextField(column, row, length, stored);
+  MaskField field = OfKind(FieldKind::kDigits, TextField(column, row, length, stored));
   field.take = [&stored](const std::string& typed) {
     const std::string number = ReplaceAll(typed, " ", "");
     stored = number.empty() ? std::string() : PlainNumberText(NumberValue(number));
@@ -126,7 +126,8 @@ MaskField AmountField(int column, int row, int length) {
     // The field shows the amount rounded; passing through it must not store that.
     if (typed != toEdit()) amount = NumberValue(EvaluateAmountInput(typed, false));
   };
-  return {column, row, length, [&amount] { return AmountText(amount); }, take, toEdit};
+  return {column, row,    length, [&amount] { return AmountText(amount); },
+          take,   toEdit, {},     FieldKind::kAmount};
 }
 
 Mask OrderMask() {

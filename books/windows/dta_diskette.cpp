@@ -235,7 +235,7 @@ void DtaDiskDialog(const DisketteKind& kind) {
   FocusControl(kWrite);
   // Once the file is written, the button writes the diskette again.
   std::optional<std::string> written;
-  RunDialog("", [&](ControlId id) {
+  RunDialog("DTA-Diskette", [&](ControlId id) {
     if (id == kWrite && written) {
       WriteDisketteAgain(*written, kWriting);
     } else if (id == kWrite) {

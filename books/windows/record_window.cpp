@@ -39,9 +39,13 @@ int ButtonFor(int id, const Menu& menu) {
   }
 }
 
+// Whether the user cleared the record shown: it is then written only by an explicit store.
+bool gCleared = false;
+
 // Loads record n, and drops what was typed.
 void Show(const RecordWindow& window, int32_t& shown, int32_t n) {
   shown = n;
+  gCleared = false;
   SetWindowTitle(std::string(window.title) + " [" + std::to_string(n) + ". Datensatz]");
   window.read(n);
   constexpr double kNeverZero = 0.0001;
@@ -50,7 +54,9 @@ void Show(const RecordWindow& window, int32_t& shown, int32_t n) {
 
 // When the write fails, the typed record stays on the screen.
 void MoveOn(const RecordWindow& window, int32_t& shown, int32_t target) {
-  if (window.isNew || window.save(shown) != SaveResult::kFailed) Show(window, shown, target);
+  if (window.isNew || gCleared || window.save(shown) != SaveResult::kFailed) {
+    Show(window, shown, target);
+  }
 }
 
 void JumpToThumb(const RecordWindow& window, int32_t& shown, int position) {
@@ -68,7 +74,8 @@ void Search(const RecordWindow& window, int32_t& shown) {
 }
 
 void Copy(const RecordWindow& window, int32_t& shown) {
-  if (!Ask(Message::kCopyRecord) || window.save(shown) != SaveResult::kSaved) return;
+  if (!Ask(Message::kCopyRecord)) return;
+  if (!gCleared && window.save(shown) != SaveResult::kSaved) return;
   const int32_t copy = RecordCount(window.file);
   window.prepareCopy();
   Show(window, shown, window.save(copy) == SaveResult::kSaved ? copy : shown);
@@ -96,7 +103,10 @@ Resume RunCommand(const RecordWindow& window, int32_t& shown, int id) {
     case kDeleteButton: Delete(window, shown); break;
     case kHelpButton: HelpTopic(window.helpTopic); break;
     case kClearButton:
-      if (Ask(Message::kClearRecord)) window.blank();
+      if (Ask(Message::kClearRecord)) {
+        window.blank();
+        gCleared = true;
+      }
       break;
     default:
       if (id != std::ssize(window.menu) - kHelpOnHelpFromEnd) return window.command(id, shown);

@@ -1,8 +1,8 @@
 // The window that shows one record of a file at a time: bank connections, bank orders, assets. It
 // moves through the file, searches, copies, clears and deletes; a RecordWindow says what differs.
 //
-// A stored record is stored again whenever the user moves on from it; a new one only on command.
-// Leaving stores nothing.
+// A stored record is stored again whenever the user moves on from it; a new one, and one that the
+// user cleared, only on command. Leaving stores nothing.
 #pragma once
 
 #include <functional>

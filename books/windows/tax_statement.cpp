@@ -111,7 +111,7 @@ void TaxStatement(const TaxStatementMode& mode) {
   OpenAccountFile();
   {
     const Hourglass busy;
-    gTaxTable = MakeTaxTable(SumByAccount(DateFilter(*period)));
+    gTaxTable = MakeTaxTable(DateFilter(*period));
   }
   const std::vector<int> indices = VatIndicesShown(gTaxTable);
   RunStatementWindow({.title = mode.title,

@@ -10,6 +10,7 @@
 #include "frame/base/strings.h"
 #include "frame/settings/config.h"
 #include "frame/settings/import_settings.h"
+#include "frame/store/account_record.h"
 #include "frame/store/run_record.h"
 #include "frame/ui/account_choice.h"
 #include "frame/ui/dialog.h"
@@ -111,6 +112,15 @@ void FinishAssignment(AccountAssignment& assignment) {
   std::ranges::fill(assignment.accounts.subspan(kFirstCase), assignment.accounts[kAllCases]);
 }
 
+// The accounts by case as they would be if the dialog ended now.
+std::vector<double> FinishedAccounts(const AccountAssignment& assignment) {
+  std::vector<double> accounts(assignment.accounts.begin(), assignment.accounts.end());
+  AccountAssignment finished = assignment;
+  finished.accounts = accounts;
+  FinishAssignment(finished);
+  return accounts;
+}
+
 std::vector<std::string> RateCases() {
   std::vector<std::string> cases;
   for (int i = 0; i < kOfferedVatRates; ++i) cases.push_back(gVatRates[i] + " %");
@@ -139,12 +149,14 @@ void CheckStatus(ControlId box) {
   for (const ControlId id : {kCompleted, kInvoiced}) SetChecked(id, id == box);
 }
 
-// A date that has to be put right must be confirmed again.
-bool AcceptDate() {
-  const std::string date = TodayStrings(ControlText(kDate));
-  if (date == ControlText(kDate)) return true;
+// A date written short must be confirmed again as it is read in full.
+bool AcceptDate(std::string& earlier) {
+  const std::optional<Date> typed = ControlDate(kDate, earlier);
+  if (!typed) return false;
+  earlier = DateText(*typed);
+  if (earlier == ControlText(kDate)) return true;
   Beep();
-  SetControlText(kDate, date);
+  SetControlText(kDate, earlier);
   return false;
 }
 
@@ -156,52 +168,24 @@ const char* KindName() {
   return gOrderKind == OrderKind::kPurchases ? "Bestellungen" : "Aufträge"_ansi;
 }
 
-// Opening the files of a directory without them would create them there, empty.
+// Opening the files of a directory without them would create them there, empty; reading a file
+// cut short would book its orders without their lines.
 bool HoldsData(SisterProduct product) {
   const std::string directory = Trim(gInvoicingPath);
-  if (HoldsOrders(directory, product)) return true;
+  if (!HoldsOrders(directory, product)) {
+    Alert(AlertIcon::kExclamation,
+          "Im Verzeichnis|" + ReadablePath(directory) + "|liegen keine " + KindName() + " von " +
+              ProductName(product) + "!|Bitte wählen Sie das Verzeichnis der Daten."_ansi,
+          1, " &OK ");
+    return false;
+  }
+  const std::optional<std::string> unsound = UnsoundSisterFile(directory, product);
+  if (!unsound) return true;
   Alert(AlertIcon::kExclamation,
-        "Im Verzeichnis|" + ReadablePath(directory) + "|liegen keine " + KindName() + " von " +
-            ProductName(product) + "!|Bitte wählen Sie das Verzeichnis der Daten."_ansi,
+        "Im Verzeichnis|" + ReadablePath(directory) + "|fehlt die Datei " + *unsound +
+            ", oder sie ist unvollständig!|Ich kann nichts übernehmen."_ansi,
         1, " &OK ");
   return false;
-}
-
-Window OpenTransferDialog(SisterProduct product) {
-  const std::string name = ProductName(product);
-  const std::string title = KindName() + (" aus " + name) + " übernehmen"_ansi;
-  Window dialog = OpenDialog({title, {70, 5, 513, 384}, -13}, kTransferControls);
-  SetChecked(kFirstPeriod + gSettingsBytes[kPeriodChoice]);
-  for (const ControlId id : {kDate, kToday}) SetControlText(id, TodayText());
-  CheckStatus(kCompleted);
-  SetControlText(kDirectoryBox, "Verzeichnis von " + name + " (wo sind die Daten?)");
-  ShowDirectory();
-  FocusControl(kOk);
-  return dialog;
-}
-
-// The accounts and the directory go into the settings, also when the user cancels.
-std::optional<TransferSelection> AskTransferSelection(SisterProduct product) {
-  AccountAssignment byRate{kRates, kBookingAccounts, AccountChoiceMode::kBookingAccounts,
-                           gTransferVatAccounts};
-  AccountAssignment byPayment{kPayments, kMoneyAccounts, AccountChoiceMode::kMoneyAccounts,
-                              gTransferMoneyAccounts};
-  ShowAssignment(byRate, RateCases());
-  ShowAssignment(byPayment, PaymentCases());
-  const bool accepted = RunDialog("KOB-Faktura", [&](ControlId id) {
-    if (id == kToday) SetControlText(kDate, TodayText());
-    if (id == kCompleted || id == kInvoiced) CheckStatus(id);
-    if (id == kRates) ChangeCase(byRate);
-    if (id == kPayments) ChangeCase(byPayment);
-    if (id == kDirectory) ChooseDirectory();
-    return id == kOk && AcceptDate() && HoldsData(product) ? Then::kClose : Then::kStay;
-  });
-  FinishAssignment(byRate);
-  FinishAssignment(byPayment);
-  if (!accepted) return std::nullopt;
-  const PeriodKind period{CheckedAmong(kFirstPeriod, kPeriodKinds)};
-  return TransferSelection{DateFilter(PeriodKey(period, SplitDateText(ControlText(kDate)))),
-                           IsChecked(kInvoiced)};
 }
 
 void OpenSisterProduct(SisterProduct product) {
@@ -227,9 +211,113 @@ void CloseSisterProduct() {
   }
 }
 
-RecordNumberList TransferUnderHourglass(SisterProduct product, const TransferSelection& selection) {
+TransferSelection ShownSelection() {
+  const PeriodKind period{CheckedAmong(kFirstPeriod, kPeriodKinds)};
+  return {DateFilter(PeriodKey(period, SplitDateText(ControlText(kDate)))), IsChecked(kInvoiced)};
+}
+
+// Every rate that the orders due are booked at needs a booking account; without one a sale would
+// count as a purchase.
+bool CoversDueRates(SisterProduct product, const AccountAssignment& byRate) {
+  const std::vector<double> accounts = FinishedAccounts(byRate);
+  const Restore ownRates(gVatRates);
+  const Restore ownPriceMode(gSettingsBytes[kVatMode]);
+  std::vector<int> rates;
+  const bool read = Succeeds([&] {
+    OpenSisterProduct(product);
+    rates = RatesOfDueOrders(ShownSelection());
+  });
+  CloseSisterProduct();
+  if (!read) {
+    Tell(Message::kSevereError);
+    return false;
+  }
+  for (const int rate : rates) {
+    if (FitsMode(Truncate(accounts[rate + kFirstCase]), AccountChoiceMode::kBookingAccounts)) {
+      continue;
+    }
+    Alert(AlertIcon::kExclamation,
+          "Für den MwSt-Satz "_ansi + gVatRates[rate] + " % ist kein Buchkonto festgelegt!|" +
+              "Bitte wählen Sie eines, für diesen Satz oder \"für alle\"."_ansi,
+          1, " &OK ");
+    return false;
+  }
+  return true;
+}
+
+Window OpenTransferDialog(SisterProduct product) {
+  const std::string name = ProductName(product);
+  const std::string title = KindName() + (" aus " + name) + " übernehmen"_ansi;
+  Window dialog = OpenDialog({title, {70, 5, 513, 384}, -13}, kTransferControls);
+  SetChecked(kFirstPeriod + gSettingsBytes[kPeriodChoice]);
+  for (const ControlId id : {kDate, kToday}) SetControlText(id, TodayText());
+  CheckStatus(kCompleted);
+  SetControlText(kDirectoryBox, "Verzeichnis von " + name + " (wo sind die Daten?)");
+  ShowDirectory();
+  FocusControl(kOk);
+  return dialog;
+}
+
+// The accounts and the directory go into the settings once the user confirms them; "Abbruch" keeps
+// none of what was changed.
+std::optional<TransferSelection> AskTransferSelection(SisterProduct product) {
+  const auto vatAccounts = gTransferVatAccounts, moneyAccounts = gTransferMoneyAccounts;
+  const std::string directory = gInvoicingPath;
+  std::string date = TodayText();
+  AccountAssignment byRate{kRates, kBookingAccounts, AccountChoiceMode::kBookingAccounts,
+                           gTransferVatAccounts};
+  AccountAssignment byPayment{kPayments, kMoneyAccounts, AccountChoiceMode::kMoneyAccounts,
+                              gTransferMoneyAccounts};
+  ShowAssignment(byRate, RateCases());
+  ShowAssignment(byPayment, PaymentCases());
+  const bool accepted = RunDialog("KOB-Faktura", [&](ControlId id) {
+    if (id == kToday) SetControlText(kDate, TodayText());
+    if (id == kCompleted || id == kInvoiced) CheckStatus(id);
+    if (id == kRates) ChangeCase(byRate);
+    if (id == kPayments) ChangeCase(byPayment);
+    if (id == kDirectory) ChooseDirectory();
+    const bool ok =
+        id == kOk && AcceptDate(date) && HoldsData(product) && CoversDueRates(product, byRate);
+    return ok ? Then::kClose : Then::kStay;
+  });
+  if (!accepted) {
+    gTransferVatAccounts = vatAccounts;
+    gTransferMoneyAccounts = moneyAccounts;
+    gInvoicingPath = directory;
+    return std::nullopt;
+  }
+  FinishAssignment(byRate);
+  FinishAssignment(byPayment);
+  return ShownSelection();
+}
+
+TransferOutcome TransferUnderHourglass(SisterProduct product, const TransferSelection& selection) {
   const Hourglass busy;
   return TransferOrders(product, selection);
+}
+
+constexpr size_t kOrdersNamed = 8;
+
+// The orders that a run left as they were, each named once.
+void TellWhatStaysOpen(const TransferOutcome& outcome) {
+  std::string text;
+  if (outcome.unpaid > 0) {
+    const bool one = outcome.unpaid == 1;
+    text += std::to_string(outcome.unpaid) + (one ? " Rechnung ist" : " Rechnungen sind") +
+            " noch nicht ganz bezahlt.|Ich übernehme sie, sobald sie bezahlt "_ansi +
+            (one ? "ist." : "sind.") + "| |";
+  }
+  if (!outcome.refused.empty()) {
+    text += "Diese Aufträge kann ich nicht buchen:|"_ansi;
+    for (size_t i = 0; i < std::min(outcome.refused.size(), kOrdersNamed); ++i) {
+      text += ReplaceAll(outcome.refused[i], "|", "!") + "|";
+    }
+    if (outcome.refused.size() > kOrdersNamed) {
+      text += "... (" + std::to_string(outcome.refused.size()) + " insgesamt)|";
+    }
+    text += "Sie bleiben offen, bis sie berichtigt sind.| |";
+  }
+  if (!text.empty()) Alert(AlertIcon::kInformation, text.substr(0, text.size() - 2), 1, " &OK ");
 }
 
 // A run cut short may have left an order marked without its bookings in a directory that cannot
@@ -267,9 +355,10 @@ void SisterOrderImport(SisterProduct product) {
   const Restore ownRates(gVatRates);
   const Restore ownPriceMode(gSettingsBytes[kVatMode]);
   OpenSisterProduct(product);
-  ShowRecordList(TransferUnderHourglass(product, *selection), kBookingListFileName,
-                 ListKind::kOrders, ListMode::kView, "Aufträge, die gebucht wurden!"_ansi,
-                 gLayoutOrders);
+  const TransferOutcome outcome = TransferUnderHourglass(product, *selection);
+  TellWhatStaysOpen(outcome);
+  ShowRecordList(outcome.booked, kBookingListFileName, ListKind::kOrders, ListMode::kView,
+                 "Aufträge, die gebucht wurden!"_ansi, gLayoutOrders);
   CloseSisterProduct();
 }
 

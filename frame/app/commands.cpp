@@ -4,6 +4,7 @@
 #include "books/rules/order_transfer.h"
 #include "books/windows/asset_booking.h"
 #include "books/windows/dta_diskette.h"
+#include "books/windows/import_run.h"
 #include "frame/app/command_table.h"
 #include "frame/base/directories.h"
 #include "frame/base/strings.h"
@@ -38,6 +39,7 @@ constexpr RunSettler kRunSettlers[] = {
     {RunKind::kDiskette, SettleDtausRun},
     {RunKind::kTransfer, [](bool) { FinishInterruptedTransfer(); }},
     {RunKind::kAssetPosting, [](bool) { FinishAssetPosting(); }},
+    {RunKind::kImport, [](bool) { SettleImportRun(); }},
 };
 
 consteval bool SettlesEveryKind() {

@@ -11,7 +11,9 @@
 #include "frame/settings/settings_file.h"
 #include "frame/store/record_file.h"
 #include "frame/ui/main_window.h"
+#include "platform/alert.h"
 #include "platform/help_viewer.h"
+#include "platform/places.h"
 
 namespace kob {
 namespace {
@@ -79,6 +81,11 @@ void ShutDown() {
 }  // namespace
 
 int ProgramMain(std::string_view programDir) {
+  // Another program directory of a look-alike name would answer to this one's.
+  if (!IsNamable(programDir)) {
+    Alert(AlertIcon::kStop, UnnamableNotice(programDir), 1, " &OK ");
+    return EXIT_FAILURE;
+  }
   InitGlobals(programDir);
   const Window mainWindow = OpenMainWindow();
   if (!Succeeds(StartUp)) {

@@ -60,6 +60,18 @@ std::string TodayStrings(std::string_view text) {
   return DateText(ReadDate(text).value_or(Today()));
 }
 
+std::string CompleteDate(std::string_view typed, Date today) {
+  const auto places = Split(typed, '.');
+  if (places.size() > 2) return std::string(typed);
+  std::string date;
+  for (const std::string_view place : places) date += AlignRight(place, 2, '0') + '.';
+  return date + DateText(today).substr(3 * places.size());
+}
+
+std::optional<Date> TypedDate(std::string_view typed) {
+  return ReadDate(CompleteDate(Trim(typed), Today()));
+}
+
 bool IsFullDate(std::string_view text) { return TodayStrings(text) == Trim(text); }
 
 int32_t DateSortKey(std::string_view text) {

@@ -22,6 +22,13 @@ std::optional<Date> ReadDate(std::string_view text);
 // The text as the calendar reads it, as dd.mm.yyyy; today's date when it names no real day.
 std::string TodayStrings(std::string_view text);
 
+// "5" and "5.3" become a day of today's month and year; anything else stays as it is.
+std::string CompleteDate(std::string_view typed, Date today);
+
+// The day that a date field reads from what was typed, blanks aside and completed as above; nothing
+// for a text that names no real day.
+std::optional<Date> TypedDate(std::string_view typed);
+
 // Whether the text, blanks aside, is a real day written in full.
 bool IsFullDate(std::string_view text);
 

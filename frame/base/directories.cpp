@@ -5,6 +5,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "platform/places.h"
 #include "platform/system.h"
 #include "platform/text.h"
 
@@ -31,13 +32,7 @@ bool MakeDirectory(std::string_view path) {
   return Succeeds([&] { CreateDirectory(path); });
 }
 
-bool EnsureDirectory(std::string_view path) {
-  return MakeDirectory(path) || Succeeds([&] {
-           const std::string probe = JoinPath(path, "TEST.TMP");
-           ReplaceFile(probe, "");
-           DeleteFile(probe);
-         });
-}
+bool EnsureDirectory(std::string_view path) { return MakeDirectory(path) || TakesFiles(path); }
 
 bool RemoveEmptyDirectory(std::string_view path) {
   return !IsDriveRoot(path) && Succeeds([&] { RemoveDirectory(path); });
@@ -46,6 +41,7 @@ bool RemoveEmptyDirectory(std::string_view path) {
 bool DeleteDirectory(std::string_view path) {
   const std::string directory = Trim(path);
   if (directory.empty() || IsDriveRoot(directory)) return false;
+  RemoveLeftDrafts(directory);
   const std::vector<DirectoryEntry> entries = ListDirectory(directory);
   // A folder within would stay and keep the directory, so nothing goes.
   if (std::ranges::count(entries, EntryKind::kDirectory, &DirectoryEntry::kind) > 0) return false;

@@ -46,7 +46,7 @@ constexpr Control kAccountControls[] = {
     Edit(kShare, {385, 155, 35, 25}),
     Label(kPercentLabel, "%", {430, 160, 15, 20}),
     Label(kRateLabel, "Umsatzsteuersatz", {245, 190, 130, 20}, Align::kRight),
-    DropDown(kRate, {385, 190, 65, 65}),
+    DropDown(kRate, {385, 190, 90, 65}),
     Label(kBalanceLabel, "Anfangsbestand", {250, 250, 125, 20}, Align::kRight),
     Edit(kBalance, {385, 245, 90, 25}),
     DefaultButton(kOk, "&OK", {30, 300, 135, 30}),
@@ -67,10 +67,17 @@ void EnableAccountFields() {
   for (const ControlId id : {kBalance, kBalanceLabel}) EnableControl(id, money);
 }
 
+std::string NumberShown(const AccountRecord& account) {
+  return account.nummer >= 1 ? std::to_string(account.nummer) : "";
+}
+std::string ShareShown(const AccountRecord& account) {
+  return PlainNumberText(account.privat * 100);
+}
+
 void ShowAccount(const AccountRecord& account) {
-  SetControlText(kNumber, account.nummer >= 1 ? std::to_string(account.nummer) : "");
+  SetControlText(kNumber, NumberShown(account));
   SetControlText(kName, Trim(account.bezeichnung));
-  SetControlText(kShare, PlainNumberText(account.privat * 100));
+  SetControlText(kShare, ShareShown(account));
   SetControlText(kBalance, PlainNumberText(account.openingBalance));
   FillVatRateList(kRate);
   SelectEntry(kRate, account.mwst);
@@ -89,7 +96,15 @@ bool IsNumberFree(std::string_view text, int32_t n) {
   return !taken;
 }
 
+// The fields that hold figures, with what they showed of the account read.
+bool TakesFigures(const AccountRecord& account) {
+  return ControlTakes(kNumber, FieldKind::kWhole, NumberShown(account)) &&
+         ControlTakes(kShare, FieldKind::kRate, ShareShown(account)) &&
+         ControlTakes(kBalance, FieldKind::kAmount, PlainNumberText(account.openingBalance));
+}
+
 bool StoreAccount(int32_t n) {
+  if (!TakesFigures(gAccountRec)) return false;
   if (!IsNumberFree(ControlText(kNumber), n)) {
     Tell(Message::kBadNumber);
     FocusControl(kNumber);

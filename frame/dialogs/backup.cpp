@@ -10,7 +10,9 @@
 #include "platform/alert.h"
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "platform/lz.h"
 #include "platform/paths.h"
+#include "platform/places.h"
 #include "platform/text.h"
 #include "platform/windows.h"
 
@@ -26,10 +28,9 @@ RecordCounts CountRecords() {
           CountRecordsIn(kAssetFile, kAssetFileName)};
 }
 
-// Names the client whose set it is, before the first copy; the line that says the set is whole
-// follows after the last.
-constexpr const char* kSetMarkName = "KOB_EA.SIC";
-constexpr const char* kWholeSetLine = "komplett";
+// Names the client whose set it is, in words and by a place that no other installation shares;
+// the line that says the set is whole follows once every file is in place.
+constexpr std::string_view kWholeSetLine = "komplett";
 
 // The settings first: a set cut short then holds no counter behind the bookings beside it.
 std::vector<std::string> BackupSources() {
@@ -46,10 +47,15 @@ std::string BackupPath(std::string_view source) {
   return gBackupDir + std::string(LastPathPart(source));
 }
 
+std::string SetMarkPath() { return gBackupDir + std::string(kSetMarkName); }
+
 std::string SetMark(bool whole) {
-  return gClientDir + "\r\n" + std::string(LastPathPart(gClientDir)) + "\r\n" +
-         (whole ? kWholeSetLine + std::string("\r\n") : "");
+  std::string mark = gClientDir + "\r\n" + std::string(LastPathPart(gClientDir)) + "\r\n" +
+                     PlaceIdentity(gClientDir) + "\r\n";
+  return whole ? mark.append(kWholeSetLine).append("\r\n") : mark;
 }
+
+void WriteSetMark(bool whole) { ReplaceFile(SetMarkPath(), SetMark(whole), AtLink::kReplace); }
 
 // Its files have the names of the set, and the uninstaller empties the folders below it.
 void TellUnfit() {
@@ -61,23 +67,36 @@ void TellUnfit() {
         1, " &OK ");
 }
 
-// A set of the same client is replaced unasked, any other only on the user's yes.
-bool MayReplaceSet() {
-  const std::string mark = gBackupDir + kSetMarkName;
-  const bool set =
-      FileExists(mark) || FileExists(gBackupDir + kClientFileName) || HoldsClientBooks(gBackupDir);
-  if (!set) return true;
-  const std::string text = FileExists(mark) ? ReadWholeFile(mark, 1024) : "";
+// A client whose folder went missing would leave a set of nothing in the place of the last one.
+void TellNoBooks() {
+  Alert(AlertIcon::kStop,
+        "Es wurde nichts gesichert, denn im|Verzeichnis des Mandanten liegen keine|"_ansi
+        "Bücher:| |"_ansi +
+            ReadablePath(gClientDir) + "| |Die letzte Sicherung bleibt, wie sie ist."_ansi,
+        1, " &OK ");
+}
+
+std::vector<std::string> SetMarkLines() {
+  const std::string mark = SetMarkPath();
+  const std::string text = FileExists(mark) ? ReadWholeFile(mark, 4096) : "";
   std::vector<std::string> lines;
   for (std::string_view line : Split(text, '\n')) {
     if (line.ends_with('\r')) line.remove_suffix(1);
     lines.push_back(Trim(line));
   }
+  return lines;
+}
+
+// A set of the same client is replaced unasked, any other only on the user's yes. The same client
+// is the one of the same place, which no other installation shares; the name of its folder may
+// be the same on another machine or for another user.
+bool MayReplaceSet() {
+  const bool set = FileExists(SetMarkPath()) || FileExists(gBackupDir + kClientFileName) ||
+                   HoldsClientBooks(gBackupDir);
+  if (!set) return true;
+  const std::vector<std::string> lines = SetMarkLines();
+  if (lines.size() > 2 && lines[2] == PlaceIdentity(gClientDir)) return true;
   const std::string folder = lines.empty() ? "" : lines[0];
-  if (!folder.empty() &&
-      (UpperCase(folder) == UpperCase(gClientDir) || IsSamePlace(folder, gClientDir))) {
-    return true;
-  }
   const std::string whose =
       lines.size() < 2 || lines[1].empty()
           ? "eine Sicherung, von der ich nicht weiß,|von welchem Mandanten sie ist."_ansi
@@ -88,23 +107,32 @@ bool MayReplaceSet() {
                2, "&Ja|&Nein") == 1;
 }
 
-// Throws at the first file that cannot be copied. What the client has not got goes from the set
-// too, so that no file of an earlier set stays beside it.
+// Throws at the first file that cannot be copied, and the last set stays as it was. Every copy is
+// written beside the set, which it replaces only once all are whole. A file that the client lacks
+// is no file in the set, and one of that name from an earlier set gives way to an empty one, which
+// is what the program makes of a missing record file.
 void CopyBackupSet() {
   const Hourglass busy;
-  ReplaceFile(gBackupDir + kSetMarkName, SetMark(false));
+  CopySet copies;
   for (const std::string& source : BackupSources()) {
-    if (!FileExists(source)) {
-      DeleteFile(BackupPath(source));
-    } else if (CopyFile(source, BackupPath(source)) < 0) {
-      throw RunTimeError(ErrorNumber::kDeviceError);
+    if (FileExists(source)) {
+      if (copies.Add(source, BackupPath(source)) < 0) throw RunTimeError(ErrorNumber::kDeviceError);
+    } else if (FileExists(BackupPath(source))) {
+      copies.AddEmpty(BackupPath(source));
     }
   }
-  ReplaceFile(gBackupDir + kSetMarkName, SetMark(true));
+  WriteSetMark(false);
+  copies.PutInPlace();
+  WriteSetMark(true);
 }
 
 void BackupData() {
   gBackupDir = WithTrailingBackslash(gBackupDir);
+  if (!HoldsClientBooks(gClientDir)) return TellNoBooks();
+  if (const Place place = JudgePlace(gBackupDir);
+      place.kind != PlaceKind::kUnknown && !place.namable) {
+    return static_cast<void>(Alert(AlertIcon::kStop, UnnamableNotice(gBackupDir), 1, " &OK "));
+  }
   bool unfit = false, declined = false;
   const bool complete = Succeeds([&] {
     unfit = KeepsBooks(gBackupDir);

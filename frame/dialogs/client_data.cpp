@@ -98,7 +98,7 @@ void DataOverview() {
   const Window window = OpenWindow({WindowId::kModule, "Folgende Datenmengen existieren",
                                     CentredOnScreen({50 * kCellWidth, 24 * kLineHeight})});
   PaintDataOverview();
-  AwaitOk(" &OK ", {20 * kCellWidth, 2 * kLineHeight});
+  AwaitOk(" &OK ", {20 * kCellWidth, 2 * kLineHeight}, "Info");
 }
 
 void DeleteDataDialog() {

@@ -16,6 +16,8 @@
 #include "platform/alert.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
+#include "platform/places.h"
+#include "platform/text.h"
 
 namespace kob {
 namespace {
@@ -80,14 +82,23 @@ int32_t CreateClient(const std::string& directory) {
 }
 
 // A folder of that name that no client uses may be left from a deletion cut short, or be the
-// user's; either way it stays as it is, and the user learns which one it is.
+// user's; either way it stays as it is, and the user learns which one it is. A link is named as
+// the link, not as the folder that it leads to.
 void TellFolderInTheWay(std::string_view directory) {
+  const std::string name = Utf8ToAnsi(HostPath(directory).filename().native());
   Alert(AlertIcon::kStop,
         "Mandant ist schon vorhanden:|Das Verzeichnis| |"_ansi +
-            ReadablePath(ProgramPath(HostPath(directory))) +
+            ReadablePath(JoinPath(ProgramPath(HostPath(gDataRootDir)), name)) +
             "| |gibt es schon, doch kein Mandant benutzt es.|Es bleibt mit allen Dateien, wie es "
             "ist.|Bitte andere Abkürzung eingeben oder|das Verzeichnis selbst entfernen."_ansi,
         1, " &OK ");
+}
+
+// A new client gets a new folder; one that is there already is never taken over.
+int32_t CreateClientIn(const std::string& directory, Message failure) {
+  if (MakeDirectory(directory)) return CreateClient(directory);
+  DirectoryExists(directory) || IsLink(directory) ? TellFolderInTheWay(directory) : Tell(failure);
+  return kNoRecord;
 }
 
 void NewClientDialog() {
@@ -99,9 +110,7 @@ void NewClientDialog() {
     const bool storable = IsPlainName(name) && directory.size() <= sizeof gClientRec.directory;
     if (!storable || IsClientDirectoryInUse(directory)) {
       Tell(Message::kClientExists);
-    } else if (!MakeDirectory(directory)) {
-      DirectoryExists(directory) ? TellFolderInTheWay(directory) : Tell(Message::kClientExists);
-    } else if (CreateClient(directory) != kNoRecord) {
+    } else if (CreateClientIn(directory, Message::kClientExists) != kNoRecord) {
       return;
     }
   }
@@ -141,10 +150,31 @@ void DeleteClient(int32_t n) {
   if (n == gClientNumber) gClientNumber = kNoRecord;
 }
 
+// Its books stay where they are, for the installation that they belong to.
+void TellForeign(const std::string& installation) {
+  Alert(
+      AlertIcon::kStop,
+      "Die Bücher des Mandanten "_ansi + ClientAbbreviation(gClientRec) +
+          " liegen in|einer anderen Installation:| |" +
+          ReadablePath(JudgePlace(ClientDirectory(gClientRec)).path) +
+          "| |Dort schreibe und lösche ich nichts. Um mit|ihm hier zu arbeiten, sichern Sie ihn in|"_ansi
+          "der Installation " +
+          ReadablePath(installation) +
+          "|und stellen die Sicherung hier wieder her,|wie es die Anleitung beschreibt."_ansi,
+      1, " &OK ");
+}
+
 bool ChooseClient() {
   int32_t n = ChosenClient();
-  const std::string directory = JoinPath(gDataRootDir, kDefaultClient);
-  if (n == kNoRecord && EnsureDirectory(directory)) n = CreateClient(directory);
+  if (n == kNoRecord) {
+    n = CreateClientIn(JoinPath(gDataRootDir, kDefaultClient), Message::kNoClient);
+  } else if (!ReadClientRecord(n)) {
+    n = kNoRecord;
+    Tell(Message::kNoClient);
+  } else if (const std::string other = ForeignInstallation(gClientRec); !other.empty()) {
+    n = kNoRecord;
+    TellForeign(other);
+  }
   if (n != kNoRecord) gClientNumber = n;
   return n != kNoRecord;
 }
@@ -164,7 +194,7 @@ bool RunClientDialog(int& selectedLine) {
     edit = id == kEdit && !gClientIndex.empty();
     if (id != kChoose && !edit) return Then::kStay;
     if (ChooseClient()) return Then::kClose;
-    Tell(Message::kNoClient);
+    edit = false;
     return Then::kStay;
   };
   while (!RunDialog("Mandanten", handle) && !ReadClientRecord(gClientNumber))
@@ -186,7 +216,7 @@ bool SwitchToClient() {
   OpenClientFile();
   const bool live = ReadClientRecord(gClientNumber);
   CloseFile(kClientFile.channel);
-  if (!live) return false;
+  if (!live || !ForeignInstallation(gClientRec).empty()) return false;
   gClientDir = ClientDirectory(gClientRec);
   {
     const UseWindow main(WindowId::kMain);

@@ -95,6 +95,12 @@ uint8_t TypedCopies(ControlId edit) {
 Then HandlePrinterControl(ControlId id) {
   if (id == kSetUp) ChoosePrinter(IsChecked(kStandardPrinter) ? gPrinterStandard : gPrinterForm);
   if (id != kPrinterOk) return Then::kStay;
+  const auto takes = [](ControlId edit, SettingsByte copies) {
+    return ControlTakes(edit, FieldKind::kWhole, std::to_string(gSettingsBytes[copies]));
+  };
+  if (!takes(kStandardCopies, kStandardPrinterCopies) || !takes(kFormCopies, kFormPrinterCopies)) {
+    return Then::kStay;
+  }
   gSettingsBytes[kStandardPrinterCopies] = TypedCopies(kStandardCopies);
   gSettingsBytes[kFormPrinterCopies] = TypedCopies(kFormCopies);
   gSettingsBytes[kSlot1Copies] = gSettingsBytes[kSlot2Copies] = 1;

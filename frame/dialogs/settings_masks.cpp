@@ -11,6 +11,8 @@
 #include "frame/ui/mask.h"
 #include "frame/ui/painting.h"
 #include "platform/alert.h"
+#include "platform/folders.h"
+#include "platform/paths.h"
 
 namespace kob {
 namespace {
@@ -41,15 +43,24 @@ constexpr MaskLabel kBackupLabels[] = {
 // `accept` makes the typed value fit to be stored.
 template <class Number, class Accept = std::identity>
 MaskField NumericField(int column, int row, int length, Number& stored, Accept accept = {}) {
-  return {column, row, length, [&stored] { return PlainNumberText(stored); },
+  return {column,
+          row,
+          length,
+          [&stored] { return PlainNumberText(stored); },
           [&stored, accept](const std::string& text) {
             stored = static_cast<Number>(accept(TypedValue(text)));
-          }};
+          },
+          {},
+          {},
+          FieldKind::kWhole};
 }
 
-// A counter hands out what stands in it, so it must be a number that a record can hold.
+// A counter hands out what stands in it, so it must be a number that a record can hold; it hands
+// out its whole part, and so it is shown and kept.
 MaskField CounterField(int row, double& counter) {
-  MaskField field = NumericField(23, row, 12, counter);
+  MaskField field =
+      NumericField(23, row, 12, counter, [](double value) { return std::floor(value); });
+  field.shown = [&counter] { return PlainNumberText(std::floor(counter)); };
   field.refuses = [&counter](const std::string& text) {
     return RefusesRecordNumber(NumberKind::kCounter, TypedValue(text), counter);
   };
@@ -125,7 +136,8 @@ void VatDialog() {
   ShowVatMode();
   Mask mask{{}, PaintVatDialog};
   for (int i = 0; i < kOfferedVatRates; ++i) {
-    mask.fields.push_back(TidiedField(23, VatRateRow(i), 4, gVatRates[i], WithDecimalPoint));
+    mask.fields.push_back(OfKind(
+        FieldKind::kRate, TidiedField(23, VatRateRow(i), 4, gVatRates[i], WithDecimalPoint)));
   }
   ChangeSettings([&] { return EditVatRates(mask); });
 }
@@ -152,7 +164,9 @@ void BackupSettingsDialog() {
                                        [](double value) { return std::floor(value); }));
   }
   mask.fields.push_back(TidiedField(26, 12, 41, gBackupDir, [](const std::string& text) {
-    return WithTrailingBackslash(UpperCase(Trim(text)));
+    // In capitals, as the program's names are, unless those lead to a twin of the folder typed.
+    const std::string typed = WithTrailingBackslash(Trim(text)), capitals = UpperCase(typed);
+    return DirectoryExists(typed) && !IsSamePlace(typed, capitals) ? typed : capitals;
   }));
   ChangeSettings([&] { return EditBackupSettings(mask); });
 }

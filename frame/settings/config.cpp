@@ -354,6 +354,13 @@ void AdoptStoredCounters() {
   adopt(gNextAssetNumber, stored->asset);
 }
 
+void GiveBackBookingNumbers(double counter) {
+  if (gReservation || !IsCounterInRange(counter) || counter >= gNextBookingNumber) return;
+  gNextBookingNumber = counter;
+  gCounters = Counters::kMoved;
+  SaveMovedCounters();
+}
+
 void SaveCountersOrTell() {
   if (gCounters == Counters::kMoved && !Succeeds(SaveMovedCounters)) Tell(Message::kNotSaved);
 }

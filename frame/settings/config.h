@@ -59,6 +59,10 @@ void SaveMovedCounters();
 // Catches up with what another copy of the program has stored.
 void AdoptStoredCounters();
 
+// Puts the booking counter back to `counter` and saves it, for a run whose bookings have all been
+// taken back: the numbers from there on were claimed by those alone. Throws when it cannot.
+void GiveBackBookingNumbers(double counter);
+
 // Before the program waits for input: saves the counters, and reports a failure once.
 void SaveCountersOrTell();
 

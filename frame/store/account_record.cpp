@@ -1,6 +1,9 @@
 #include "frame/store/account_record.h"
 
 #include "frame/base/numbers.h"
+#include "frame/settings/messages.h"
+#include "platform/alert.h"
+#include "platform/text.h"
 
 namespace kob {
 namespace {
@@ -61,6 +64,16 @@ int32_t FindAccountByNumber(std::string_view text, AccountChoiceMode mode) {
     if (account.nummer == number && FitsMode(account, mode)) return n;
   }
   return kNoRecord;
+}
+
+void TellNoBookingAccount(std::string_view text) {
+  if (FindAccountByNumber(text, AccountChoiceMode::kMoneyAccounts) == kNoRecord) {
+    return Tell(Message::kNoSuchAccount);
+  }
+  Alert(AlertIcon::kStop,
+        "Das Konto " + std::to_string(WholeValue(text)) +
+            " ist ein Geldkonto!|Wählen Sie es im Feld „Geldkonto“,|nicht als Buchkonto."_ansi,
+        1, " &Abbruch ");
 }
 
 std::string AccountNumberText(int32_t record) {

@@ -50,6 +50,10 @@ bool FitsMode(int32_t record, AccountChoiceMode mode);  // false past the chart'
 // alone.
 int32_t FindAccountByNumber(std::string_view text, AccountChoiceMode mode);
 
+// Tells the user that no booking account has the number in `text`. A money account that has it is
+// named as one, with the field that takes it.
+void TellNoBookingAccount(std::string_view text);
+
 // The number of a live account as the booking mask shows it, else the empty text. Leaves
 // gAccountRec alone.
 std::string AccountNumberText(int32_t record);

@@ -8,6 +8,7 @@
 #include "platform/error.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
+#include "platform/places.h"
 #include "platform/text.h"
 
 namespace kob {
@@ -21,21 +22,6 @@ bool IsSameDirectory(std::string_view path, std::string_view other) {
     return text;
   };
   return name(path) == name(other) || IsSamePlace(path, other);
-}
-
-constexpr std::string_view kProgramFileName = "KOB_EA.EXE";
-
-bool HasFile(const std::vector<DirectoryEntry>& entries, std::string_view name) {
-  return std::ranges::any_of(entries, [&](const DirectoryEntry& entry) {
-    return entry.kind == EntryKind::kFile && UpperCase(entry.name) == UpperCase(name);
-  });
-}
-
-bool HoldsClientBooks(const std::vector<DirectoryEntry>& entries) {
-  const std::string names[] = {kAccountFileName,    kBookingFileName, kDtaAccountFileName,
-                               kDtaBookingFileName, kAssetFileName,   gModuleName + ".CFG"};
-  return std::ranges::any_of(names,
-                             [&](const std::string& name) { return HasFile(entries, name); });
 }
 
 }  // namespace
@@ -80,10 +66,6 @@ std::string OwnClientDirectory(const ClientRecord& client) {
   return JoinPath(gDataRootDir, ClientAbbreviation(client));
 }
 
-bool HoldsClientBooks(std::string_view directory) {
-  return HoldsClientBooks(ListDirectory(directory));
-}
-
 std::string ClientDirectory(const ClientRecord& client) {
   const std::string stored = Trim(client.directory);
   const std::string own = OwnClientDirectory(client);
@@ -103,18 +85,21 @@ bool IsClientDirectoryInUse(std::string_view directory, int32_t except) {
   return used || !read;
 }
 
-bool IsInstallationDirectory(std::string_view directory) {
-  if (HoldsFileNamed(directory, kProgramFileName)) return true;
-  const std::vector<DirectoryEntry> entries = ListDirectory(directory);
-  return HasFile(entries, kClientFileName) && !HoldsClientBooks(entries);
+std::string ForeignInstallation(const ClientRecord& client) {
+  const Place place = JudgePlace(ClientDirectory(client));
+  const bool foreign = !place.installation.empty() && !IsSamePlace(place.installation, gProgramDir);
+  return foreign ? place.installation : std::string();
 }
 
 bool KeepsBooks(std::string_view directory) {
-  if (IsSamePlace(directory, gDataRootDir) || IsInstallationDirectory(directory)) return true;
-  const std::string parent = ParentDirectory(directory);
-  if (!parent.empty() && IsInstallationDirectory(parent)) return true;
+  const Place place = JudgePlace(directory);
+  if (place.kind == PlaceKind::kUnknown) return false;
+  if (!place.namable || !place.installation.empty() || place.kind == PlaceKind::kClientBooks ||
+      IsSamePlace(place.path, gDataRootDir)) {
+    return true;
+  }
   OpenClientFile();
-  const bool used = IsClientDirectoryInUse(directory);
+  const bool used = IsClientDirectoryInUse(directory) || IsClientDirectoryInUse(place.path);
   CloseFile(kClientFile.channel);
   return used;
 }

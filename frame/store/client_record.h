@@ -40,9 +40,6 @@ bool IsPlainName(std::string_view abbreviation);
 // made there.
 std::string OwnClientDirectory(const ClientRecord& client);
 
-// Whether the directory holds a client's books: one of its record files or its settings.
-bool HoldsClientBooks(std::string_view directory);
-
 // The directory where the client's books are: the stored one, unless that lies outside the
 // program directory while the client's own one holds books (they came along into this
 // installation), or it holds no files (the program has moved). Every reader and writer of the
@@ -54,13 +51,15 @@ std::string ClientDirectory(const ClientRecord& client);
 // Needs the client file open; when that cannot be read, every directory is in use.
 bool IsClientDirectoryInUse(std::string_view directory, int32_t except = kNoRecord);
 
-// Whether the directory is that of an installation: it holds the program by exactly its name, or a
-// client file without the books of a backup beside it.
-bool IsInstallationDirectory(std::string_view directory);
+// The other installation whose folder holds the client's books, or is their folder: this one
+// neither writes nor deletes anything there. Empty for a client of this installation.
+std::string ForeignInstallation(const ClientRecord& client);
 
-// Whether files of a client's names written into the directory could replace books: it is a
-// program directory or a folder directly below one, or a client of this installation keeps its
-// books there or would look for them there. Opens and closes the client file.
+// Whether files of a client's names written into the directory could replace books, judged by
+// where it leads: it is an installation or a folder directly below one, holds a client's books
+// that are no backup, or a client of this installation keeps its books there or would look for
+// them there. So is a name beyond the program's text, which may lead to a look-alike. Opens and
+// closes the client file.
 bool KeepsBooks(std::string_view directory);
 
 // The directory whose files may go with client n: its own one, when that is where its books are,

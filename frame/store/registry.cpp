@@ -87,6 +87,42 @@ bool HoldsOrders(std::string_view directory, SisterProduct product) {
   return FileExists(JoinPath(directory, std::string(stem) + ".KDT"));
 }
 
+std::optional<std::string> UnsoundSisterFile(std::string_view directory, SisterProduct product) {
+  constexpr Channel kScanChannel{30};
+  const bool till = product == SisterProduct::kTill;
+  const std::string orders = OrderStem(kOrderStems[static_cast<int>(product)]);
+  const std::string lines = till ? "TILLL" : "LINES";
+  const struct {
+    std::string stem;
+    RecordFile file;
+    bool continues = false;  // the second of a pair, whose records follow those of the first
+  } files[] = {{"CUSTM", kCustomerFile},
+               {"GOODS", kArticleFile},
+               {"DIRCT", kDirectArticleFile},
+               {orders, kOrderFile},
+               {orders + '2', kOrderExtraFile, true},
+               {lines, kOrderLineFile},
+               {lines + '2', kOrderLineExtraFile, true}};
+  int64_t firstRecords = 0;
+  for (const auto& [stem, file, continues] : files) {
+    const std::string name = stem + ".KDT";
+    const std::string path = JoinPath(directory, name);
+    if (!FileExists(path)) return name;
+    int64_t length = -1;
+    Succeeds([&] {
+      OpenFile(kScanChannel, path, OpenMode::kInput);
+      length = FileLength(kScanChannel);
+    });
+    CloseFile(kScanChannel);
+    const int64_t records = length / file.recordLength;
+    if (length < 0 || length % file.recordLength != 0 || (continues && records < firstRecords)) {
+      return name;
+    }
+    firstRecords = records;
+  }
+  return std::nullopt;
+}
+
 void OpenOrderFiles() {
   OpenOrdersOfKind(kOrderStems[static_cast<int>(SisterProduct::kInvoicing)]);
 }

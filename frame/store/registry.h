@@ -2,6 +2,7 @@
 // file is created empty; a failure throws. All channels are closed at the end of each command.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,6 +64,11 @@ enum class SisterProduct { kInvoicing, kTill };
 
 // Whether the directory holds the product's orders of gOrderKind, or its till receipts.
 bool HoldsOrders(std::string_view directory, SisterProduct product);
+
+// The name of the first file of the product that the directory lacks or holds cut short (in the
+// midst of a record, or a second file with fewer records than its first), if any: opening it would
+// create it, and reading it would book orders without their lines or articles.
+std::optional<std::string> UnsoundSisterFile(std::string_view directory, SisterProduct product);
 
 void OpenCustomerFile();
 void OpenArticleFile();

@@ -16,7 +16,7 @@
 
 namespace kob {
 
-enum class RunKind { kDiskette, kTransfer, kAssetPosting };
+enum class RunKind { kDiskette, kTransfer, kAssetPosting, kImport };
 
 struct RunKindInfo {
   RunKind kind;
@@ -38,6 +38,8 @@ inline constexpr RunKindInfo kRunKinds[] = {
     {RunKind::kAssetPosting, "AfABuch.LOG", "eine AfA-Buchung",
      "Vielleicht ist eine Buchung für ein Anlagegut gespeichert,|"_ansi
      "ohne dass das Anlagegut sie als gebucht markiert."_ansi},
+    {RunKind::kImport, "IMPORT.RUN", "eine Übernahme von Importdaten"_ansi,
+     "Vielleicht ist nur ein Teil der Zeilen einer Datei|gespeichert, die importiert wurde."},
 };
 
 constexpr const RunKindInfo& InfoOf(RunKind kind) { return kRunKinds[static_cast<size_t>(kind)]; }

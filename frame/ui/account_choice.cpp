@@ -92,14 +92,18 @@ void DeleteAccountChoiceList() { DeleteFile(TempFilePath(FileName(kAll))); }
 
 void FillVatRateList(ControlId box) {
   std::vector<std::string> entries;
-  for (int i = 0; i < kOfferedVatRates; ++i) entries.push_back(gVatRates[i] + " %");
+  // Unused slots all read 0 %: the slot number tells them apart.
+  for (int i = 0; i < kOfferedVatRates; ++i) {
+    entries.push_back(std::to_string(i) + ": " + gVatRates[i] + " %");
+  }
   SetEntries(box, entries);
 }
 
-int32_t AccountPicker() {
+int32_t AccountPicker(int32_t current) {
   const Window dialog = OpenDialog({"Kontenliste", {70, 5, 314, 345}, 17}, kPickerControls);
   FillAccountChoiceList(kBookingAccounts, ControlKind::kListBox, kAccounts);
-  while (RunDialog("", kOk)) {
+  SelectEntry(kAccounts, std::max(AccountChoiceIndex(current), 0));
+  while (RunDialog("Buchen", kOk)) {
     const int32_t record = SelectedAccount(kBookingAccounts, kAccounts);
     if (ReadAccountRecord(record)) {
       gAccountText = std::to_string(gAccountRec.nummer);

@@ -28,8 +28,8 @@ void DeleteAccountChoiceList();
 // The VAT rates on offer; an entry's index is the rate's.
 void FillVatRateList(ControlId box);
 
-// Lets the user pick a booking account. Answers its record, with the account in gAccountRec and its
-// number in gAccountText, or kNoRecord.
-int32_t AccountPicker();
+// Lets the user pick a booking account, starting on `current` where the list holds it. Answers its
+// record, with the account in gAccountRec and its number in gAccountText, or kNoRecord.
+int32_t AccountPicker(int32_t current);
 
 }  // namespace kob

@@ -2,6 +2,7 @@
 
 #include "frame/ui/painting.h"
 #include "frame/ui/pictures.h"
+#include "platform/text.h"
 
 namespace kob {
 namespace {
@@ -15,8 +16,12 @@ constexpr PictureButton kRecordPictures[] = {
     {kDeleteButton, "Papie", 480},
 };
 constexpr PictureButton kOrderPictures[] = {
-    {kSearchButton, "Such", 352}, {kOrdererButton, "dtaun", 390},     {kPartyButton, "dtaob", 422},
-    {kCopyButton, "Kopie", 460},  {kClearPictureButton, "Leer", 492}, {kDeleteButton, "Papie", 524},
+    {kSearchButton, "Such", 352},
+    {kOrdererButton, "dtaun", 390, 'G', "Auftraggeber aus den Bankverbindungen wählen"_ansi},
+    {kPartyButton, "dtaob", 422, 'E', "Empfänger oder Zahler aus den Bankverbindungen wählen"_ansi},
+    {kCopyButton, "Kopie", 460},
+    {kClearPictureButton, "Leer", 492},
+    {kDeleteButton, "Papie", 524},
 };
 
 constexpr Control Square(ControlId id, const char* caption, int x, int y) {
@@ -63,9 +68,10 @@ void AddNavigationButtons(Point help, int backwardX, int forwardX) {
 }
 
 void AddPictureButtons(std::span<const PictureButton> buttons, int y) {
-  for (const auto& [id, picture, x, letter] : buttons) {
+  for (const auto& [id, picture, x, letter, hint] : buttons) {
     AddControls({{WithAccessLetter(letter, Square(id, "", x, y))}});
     SetButtonPictures(id, ProgramBitmap(picture), ProgramBitmap(picture + std::string("Sel")));
+    if (hint) SetControlHint(id, hint + std::string(" (Alt+") + letter + ')');
   }
 }
 

@@ -34,7 +34,9 @@ struct PictureButton {
   ControlId id;
   const char* picture;
   int x;
-  char accessLetter = 0;  // for a command that no menu offers
+  // For a command that no menu offers; the hint names it and the letter, which the picture cannot.
+  char accessLetter = 0;
+  const char* hint = nullptr;
 };
 
 // The three command buttons below a mask, and with them: a small help button; or help, navigation

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "frame/base/dates.h"
+#include "frame/settings/messages.h"
 #include "frame/ui/help.h"
 #include "frame/ui/main_window.h"
 
@@ -12,7 +14,7 @@ bool RunDialog(std::string_view helpTopic, const std::function<Then(ControlId)>&
     const EventBlock event = NextEvent();
     if (event.code == EventCode::kClose || event.role == ButtonRole::kCancel) return false;
     if (event.role == ButtonRole::kHelp) {
-      HelpTopic(helpTopic);
+      if (!helpTopic.empty()) HelpTopic(helpTopic);
     } else if (event.code == EventCode::kControl && handle(event.id) == Then::kClose) {
       return true;
     }
@@ -23,7 +25,7 @@ bool RunDialog(std::string_view helpTopic, ControlId ok) {
   return RunDialog(helpTopic, [ok](ControlId id) { return id == ok ? Then::kClose : Then::kStay; });
 }
 
-void AwaitOk(const char* caption, Size button) {
+void AwaitOk(const char* caption, Size button, std::string_view helpTopic) {
   constexpr ControlId kOk = 100;
   const Size client = ClientSize();
   const Rect place{(client.width - button.width) / 2, client.height - 3 * kLineHeight, button.width,
@@ -32,7 +34,11 @@ void AwaitOk(const char* caption, Size button) {
   FocusControl(kOk);
   for (;;) {
     const EventBlock event = NextEvent();
-    if (event.code == EventCode::kControl || event.key == Key::kEnter) return;
+    if (event.role == ButtonRole::kHelp && !helpTopic.empty()) {
+      HelpTopic(helpTopic);
+    } else if (event.code == EventCode::kControl || event.key == Key::kEnter) {
+      return;
+    }
   }
 }
 
@@ -40,6 +46,22 @@ int CheckedAmong(ControlId first, int count) {
   int index = 0;
   while (index < count - 1 && !IsChecked(first + index)) ++index;
   return index;
+}
+
+bool ControlTakes(ControlId edit, FieldKind kind, std::string_view earlier) {
+  if (!FieldRefuses(kind, ControlText(edit))) return true;
+  SetControlText(edit, earlier);
+  FocusControl(edit);
+  return false;
+}
+
+std::optional<Date> ControlDate(ControlId edit, std::string_view earlier) {
+  if (!ControlTakes(edit, FieldKind::kDate, earlier)) return std::nullopt;
+  if (const std::optional<Date> date = TypedDate(ControlText(edit))) return date;
+  Tell(Message::kBadDate);
+  SetControlText(edit, earlier);
+  FocusControl(edit);
+  return std::nullopt;
 }
 
 int SelectedOrFirst(ControlId list) { return std::max(SelectedEntry(list), 0); }

@@ -1,11 +1,17 @@
 #include "frame/ui/input_field.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
+#include "frame/base/dates.h"
+#include "frame/base/numbers.h"
+#include "frame/base/strings.h"
+#include "frame/settings/messages.h"
 #include "frame/ui/button_rows.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/painting.h"
+#include "platform/alert.h"
 
 namespace kob {
 namespace {
@@ -97,7 +103,84 @@ Outcome Handle(Field& field, const EventBlock& event) {
   }
 }
 
+// The value of an amount as typed: a number, or the product of numbers joined by "*".
+std::optional<double> AmountValue(std::string_view typed) {
+  double product = 1;
+  for (const std::string_view factor : Split(typed, '*')) {
+    const std::optional<double> value = ExactValue(factor);
+    if (!value) return std::nullopt;
+    product *= *value;
+  }
+  return std::isfinite(product) ? std::optional(product) : std::nullopt;
+}
+
+bool FitsAsAmount(double value, int length) {
+  return length == 0 || std::ssize(AmountText(RoundAmount(value))) <= length;
+}
+
+bool IsWhole(std::string_view typed) {
+  const std::optional<double> value = ExactValue(typed);
+  return value && *value == std::trunc(*value);
+}
+
+bool AreDigits(std::string_view typed) {
+  return std::ranges::all_of(typed, [](char c) { return (c >= '0' && c <= '9') || c == ' '; });
+}
+
+bool IsRate(std::string_view typed) {
+  const std::optional<double> value = ExactValue(typed);
+  return value && *value >= 0;
+}
+
+// What each kind asks the user for, and an example.
+struct Wanted {
+  const char *what, *example;
+};
+
+Wanted WantedBy(FieldKind kind) {
+  switch (kind) {
+    case FieldKind::kAmount: return {"einen Betrag", "1234,56 oder 3*4,50"};
+    case FieldKind::kWhole: return {"eine ganze Zahl", "12"};
+    case FieldKind::kDigits: return {"nur Ziffern", "12345678"};
+    default: return {"einen Satz in Prozent", "7 oder 5,5"};
+  }
+}
+
 }  // namespace
+
+bool FieldTakes(FieldKind kind, std::string_view typed, int length) {
+  const std::string text = Trim(typed);
+  if (text.empty()) return true;
+  switch (kind) {
+    case FieldKind::kText: return true;
+    case FieldKind::kDate: return TypedDate(text).has_value();
+    case FieldKind::kAmount: {
+      const std::optional<double> value = AmountValue(text);
+      return value && FitsAsAmount(*value, length);
+    }
+    case FieldKind::kWhole: return IsWhole(text);
+    case FieldKind::kDigits: return AreDigits(text);
+    case FieldKind::kRate: return IsRate(text);
+  }
+  return false;
+}
+
+bool FieldRefuses(FieldKind kind, std::string_view typed, int length) {
+  if (FieldTakes(kind, typed, length)) return false;
+  if (kind == FieldKind::kDate) {
+    Tell(Message::kBadDate);
+    return true;
+  }
+  constexpr std::string_view kKept = "| |Ich setze die alte Vorgabe wieder ein.";
+  const auto [what, example] = WantedBy(kind);
+  const bool tooWide = kind == FieldKind::kAmount && AmountValue(Trim(typed));
+  Alert(AlertIcon::kStop,
+        tooWide ? "Der Betrag paßt nicht in sein Feld!"_ansi + std::string(kKept)
+                : "Bitte geben Sie hier " + std::string(what) + " ein|(z.B.: " + example + ")!" +
+                      std::string(kKept),
+        1, " &OK ");
+  return true;
+}
 
 InputExit InputField(Point at, int length, std::string& text) {
   Field field{at, length, text, static_cast<int>(text.size())};

@@ -34,13 +34,15 @@ void DrawFieldPanels(const Mask& mask) {
 
 // Answers false when the field refused what was typed.
 bool EditField(const Mask& mask, const MaskField& field, InputExit& exit) {
-  std::string text = field.start ? field.start() : field.shown();
+  const std::string started = field.start ? field.start() : field.shown();
+  std::string text = started;
   // A redraw must not take a half-typed value for the whole.
   exit = {InputExitCode::kRedraw};
   while (exit.code == InputExitCode::kRedraw) {
     PaintMask(mask);
     exit = InputField(Cell(field.column, field.row), field.length, text);
   }
+  if (text != started && FieldRefuses(field.kind, text, field.length)) return false;
   if (field.refuses && field.refuses(text)) return false;
   field.take(text);
   return true;

@@ -20,7 +20,15 @@ struct MaskField {
   // Answers true for a text that the field cannot take, once the user has been told why. The field
   // then keeps its value, and the cursor while the user moves within the mask.
   std::function<bool(const std::string&)> refuses = {};
+  // Checked first, against any text but the one that editing started from: a value that passes
+  // unchanged is never refused, even one from a file of before the checks.
+  FieldKind kind = FieldKind::kText;
 };
+
+inline MaskField OfKind(FieldKind kind, MaskField field) {
+  field.kind = kind;
+  return field;
+}
 
 // For the field of a number that a record stores and a counter follows: refuses, once the user
 // has been told, a number that no record can carry, unless it is the one the field already holds.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "frame/base/numbers.h"
 #include "frame/ui/main_window.h"
@@ -14,8 +15,11 @@ namespace {
 constexpr ControlId kAbort = 100;
 constexpr int64_t kRedrawMilliseconds = 100;
 
+constexpr int kPassLine = 7;
+
 double gProgressDone = 0;
 int64_t gNextRedraw = 0;
+std::string gProgressPass;
 
 }  // namespace
 
@@ -30,7 +34,15 @@ Window ProgressWindow() {
   PaintWindowBackground();
   gProgressDone = 0;
   gNextRedraw = 0;
+  gProgressPass.clear();
   return window;
+}
+
+void ProgressPass(std::string_view pass) {
+  gProgressPass = pass;
+  gProgressDone = 0;
+  gNextRedraw = 0;
+  ProgressBar(0, -1);
 }
 
 void ProgressBar(double done, double total) {
@@ -52,6 +64,7 @@ void ProgressBar(double done, double total) {
   FillRect({corner.x, corner.y, Truncate((right - corner.x) * fraction), 3 * kLineHeight}, kBlue);
   DrawDoubleFrame(corner, {right, 6 * kLineHeight}, 3);
   DrawCentredText(FixedNumberText(fraction * 100, 6, 2) + '%', 4, kRed);
+  if (!gProgressPass.empty()) DrawCentredText(gProgressPass, kPassLine, kBlack);
 }
 
 bool ProgressCancelled() {

@@ -13,7 +13,7 @@ namespace {
 
 struct Answered {};
 
-constexpr int kA4Height = 3508;  // in device units, 300 an inch
+constexpr kob::Size kA4 = {2480, 3508};  // in device units, 300 an inch
 
 }  // namespace
 
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FormInterpreter(OutputMode::kPrint, Bytes(data, size), std::nullopt,
                     [size](std::string_view pass) {
                       int pages = 0;
-                      FormRenderer(pass, kA4Height, [&](Page) {
+                      FormRenderer(pass, kA4, [&](Page) {
                         if (++pages > static_cast<int>(size) + 1)
                           __builtin_trap();  // each takes a byte at least
                       });

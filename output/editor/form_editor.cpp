@@ -219,6 +219,7 @@ void FormEditorWindow() {
       MoveControl(kText, {0, 0, size.width, size.height});
     }
     if (event.code == EventCode::kMenu) EditorMenuHandler(editor, event.id);
+    if (event.role == ButtonRole::kHelp) EditorUsageHelp();
   }
 }
 

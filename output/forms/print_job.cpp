@@ -11,7 +11,7 @@ namespace kob {
 namespace {
 
 void Render(std::string_view text, PrintDocument& document) {
-  FormRenderer(text, document.PageHeight(), [&](Page page) {
+  FormRenderer(text, document.PageSize(), [&](Page page) {
     document.Add(std::move(page));
     CountPrintedPage();
   });

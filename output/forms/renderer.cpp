@@ -1,6 +1,8 @@
 #include "output/forms/renderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "frame/base/strings.h"
@@ -12,17 +14,21 @@
 #include "output/forms/tokens.h"
 #include "platform/alert.h"
 #include "platform/error.h"
+#include "platform/text.h"
 
 namespace kob {
 namespace {
 
 constexpr size_t kTabWidth = 8;
 constexpr int kLinesBeforeBreak = 5;  // nearer to the top, {NEXTPAGE} does nothing
+constexpr int kNarrowestShare = 3;    // a font keeps at least a third of its width
 
 struct Layout {
   FontState state;
   Page page;
   Point at;
+  int margin = 0;      // on the left, as the settings ask for it
+  int widest = 0;      // of the text of all lines so far, from the margin
   int lineNumber = 0;  // on the page
   int lineHeight = 0;  // the greatest met on the line
   bool pageEnds = false;
@@ -30,12 +36,25 @@ struct Layout {
   int FontHeight() const { return state.font().cell.height; }
 };
 
+// How far a text reaches to the right of where it starts, turned as its font is. Blanks at its end
+// reach nowhere, and neither does a rule, which may run off the paper as it always has.
+int Reach(std::string_view text, const PrintFont& font, int width) {
+  const std::string_view shown = text.substr(0, text.find_last_not_of(' ') + 1);
+  if (shown.find_first_not_of(" -=_") == shown.npos) return 0;
+  if (shown.size() < text.size()) width = PrintedWidth(shown, font);
+  const double angle = font.escapement * std::numbers::pi / 1800;
+  const double along = width * std::cos(angle), across = font.cell.height * std::sin(angle);
+  return static_cast<int>(std::lround(std::max({0.0, along, across, along + across})));
+}
+
 void Write(Layout& layout, std::string_view written) {
   if (written.empty()) return;
   const std::string text = ExpandTabs(written);
   const PrintFont& font = layout.state.font();
   layout.page.push_back(TextMark{layout.at, text, font, layout.state.colour()});
-  layout.at.x = std::min(layout.at.x + PrintedWidth(text, font), kGreatestUnits);
+  const int width = PrintedWidth(text, font);
+  layout.widest = std::max(layout.widest, layout.at.x - layout.margin + Reach(text, font, width));
+  layout.at.x = std::min(layout.at.x + width, kGreatestUnits);
   layout.lineHeight = std::max(layout.lineHeight, layout.FontHeight());
 }
 
@@ -61,7 +80,7 @@ void CarryOut(Layout& layout, std::string_view command) {
 }
 
 void LayOutLine(Layout& layout, std::string_view line) {
-  layout.at.x = gSettingsBytes[kLeftMargin] * PrintFont{}.cell.width;
+  layout.at.x = layout.margin;
   layout.lineHeight = 0;
   ++layout.lineNumber;
   std::string text;
@@ -100,17 +119,60 @@ void LayOutPage(Layout& layout, std::string_view& text, int pageHeight) {
            layout.at.y < pageHeight - layout.FontHeight());
 }
 
+void Fit(Page& page, int margin, const LineFit& fit) {
+  for (auto& mark : page) {
+    TextMark* text = std::get_if<TextMark>(&mark);
+    if (!text) continue;
+    text->at.x = fit.margin + static_cast<int>(std::lround((text->at.x - margin) * fit.share));
+    text->font.cell.width = static_cast<int>(std::lround(text->font.cell.width * fit.share));
+  }
+}
+
+// Every page is laid out before the first is ejected, as the widest line decides how all of them
+// are fitted to the paper.
+std::vector<Page> LayOutPages(Layout& layout, std::string_view text, int paperHeight) {
+  std::vector<Page> pages;
+  while (!gAbortFlag) {
+    LayOutPage(layout, text, paperHeight);
+    if (gAbortFlag) break;
+    pages.push_back(std::exchange(layout.page, {}));
+    if (text.find_first_not_of(" \t\r\n") == text.npos) break;
+  }
+  return pages;
+}
+
+void RefuseWideLines() {
+  Alert(AlertIcon::kStop,
+        "Eine Zeile ist zu breit für das Papier, auch in der schmalsten Schrift.|"_ansi
+        "Ich drucke nicht: Bitte die Zeile kürzen oder die Spalten schmaler stellen."_ansi,
+        1, "&Abbruch");
+  gAbortFlag = true;
+}
+
 }  // namespace
 
-void FormRenderer(std::string_view text, int pageHeight, const std::function<void(Page)>& eject) {
+std::optional<LineFit> FitLines(int widest, int margin, int paperWidth) {
+  if (widest <= paperWidth - margin) return LineFit{margin};
+  if (widest <= paperWidth) return LineFit{paperWidth - widest};
+  // Whole device units a character, so that the columns of a list stay one under the other.
+  const int base = PrintFont{}.cell.width;
+  const int narrowed = static_cast<int>(int64_t{base} * paperWidth / widest);
+  if (narrowed * kNarrowestShare < base) return std::nullopt;
+  return LineFit{0, static_cast<double>(narrowed) / base};
+}
+
+void FormRenderer(std::string_view text, Size paper, const std::function<void(Page)>& eject) {
   Layout layout;
+  layout.margin = gSettingsBytes[kLeftMargin] * PrintFont{}.cell.width;
   const bool sound = Succeeds([&] {
-    while (!gAbortFlag) {
-      LayOutPage(layout, text, pageHeight);
-      if (gAbortFlag) return;
-      eject(std::exchange(layout.page, {}));
+    std::vector<Page> pages = LayOutPages(layout, text, paper.height);
+    if (gAbortFlag) return;
+    const std::optional<LineFit> fit = FitLines(layout.widest, layout.margin, paper.width);
+    if (!fit) return RefuseWideLines();
+    for (Page& page : pages) {
+      Fit(page, layout.margin, *fit);
+      eject(std::move(page));
       ++gFormTotals.page;
-      if (text.find_first_not_of(" \t\r\n") == text.npos) return;
     }
   });
   if (!sound) AbortWithError(layout.lineNumber);

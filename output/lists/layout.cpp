@@ -100,9 +100,9 @@ std::string ListFieldSource(const ListColumnDefinition& columns, ListKind kind, 
 }
 
 void MeasureColumns(const ListColumnDefinition& columns, ListKind kind,
-                    std::span<const int32_t> records, ColumnFit& fit) {
+                    std::span<const int32_t> records, int32_t rowCount, ColumnFit& fit) {
   const Restore row(gListRow);
-  gListRow = static_cast<int32_t>(records.size());
+  gListRow = rowCount;
   std::vector<Probe> probes;
   for (const ListColumn& column : columns) {
     const Probe probe = ProbeOf(column);
@@ -120,10 +120,6 @@ void MeasureColumns(const ListColumnDefinition& columns, ListKind kind,
   }
 }
 
-bool FitCovers(const ColumnFit& fit, const ListColumnDefinition& columns) {
-  return std::ranges::all_of(columns, [&](const ListColumn& c) { return fit.contains(c.name); });
-}
-
 ListColumnDefinition FittedColumns(ListColumnDefinition columns, const ColumnFit& fit) {
   for (ListColumn& column : columns) {
     const auto found = fit.find(column.name);
@@ -136,7 +132,7 @@ ListColumnDefinition FittedColumns(ListColumnDefinition columns, const ColumnFit
 std::string FittedLayout(std::string_view layout, ListKind kind, std::span<const int32_t> records) {
   const ListColumnDefinition columns = ParseLayout(layout);
   ColumnFit fit;
-  MeasureColumns(columns, kind, records, fit);
+  MeasureColumns(columns, kind, records, static_cast<int32_t>(records.size()), fit);
   return LayoutText(FittedColumns(columns, fit));
 }
 

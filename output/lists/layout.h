@@ -50,10 +50,11 @@ std::string ListFieldSource(const ListColumnDefinition& columns, ListKind kind, 
 // heading; "Pos" comes as wide as the list's last position.
 using ColumnFit = std::map<std::string, int, std::less<>>;
 
-// Widens `fit` to the values of `records`. The record buffers of the kind are used up.
+// Widens `fit` to the values of `records`, some or all of the rows of a list of `rowCount`. A
+// window measures the rows as it reads them to draw them, and so never reads a record more for it.
+// The record buffers of the kind are used up.
 void MeasureColumns(const ListColumnDefinition& columns, ListKind kind,
-                    std::span<const int32_t> records, ColumnFit& fit);
-bool FitCovers(const ColumnFit& fit, const ListColumnDefinition& columns);
+                    std::span<const int32_t> records, int32_t rowCount, ColumnFit& fit);
 
 // Each column at least as wide as `fit` has found its values, aligned as before.
 ListColumnDefinition FittedColumns(ListColumnDefinition columns, const ColumnFit& fit);

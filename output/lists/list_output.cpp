@@ -16,8 +16,11 @@
 #include "output/forms/print_job.h"
 #include "output/forms/tokens.h"
 #include "output/lists/layout.h"
+#include "platform/alert.h"
 #include "platform/error.h"
 #include "platform/file_dialogs.h"
+#include "platform/folders.h"
+#include "platform/paths.h"
 
 namespace kob {
 namespace {
@@ -156,6 +159,16 @@ void HandOnRows(ListKind kind, const Output& output) {
   WritePrintList({kind, {rows.begin(), rows.end()}});
 }
 
+void TellExportStopped(std::string_view path) {
+  std::string name(LastPathPart(path));
+  std::ranges::replace(name, '|', '!');  // which would break the line
+  Alert(AlertIcon::kExclamation,
+        "Der Export ist abgebrochen.| |" + (FileExists(path)
+                                                ? "Die Datei " + name + " bleibt, wie sie war."
+                                                : std::string("Es wurde keine Datei geschrieben.")),
+        1, "&OK");
+}
+
 void WriteExport(std::string_view formFile, std::string_view path) {
   const std::optional<std::string> form = LoadForm(formFile);
   if (!form) return;
@@ -169,7 +182,10 @@ void WriteExport(std::string_view formFile, std::string_view path) {
     WriteBytes(kExportChannel, pass);
     WriteBytes(kExportChannel, kLineEnd);
   });
-  CloseFile(kExportChannel);
+  if (!gAbortFlag) return CloseFile(kExportChannel);
+  // A stopped export leaves nothing of itself.
+  DropFile(kExportChannel);
+  TellExportStopped(path);
 }
 
 const ExportFormat* CheckedFormat() {

@@ -59,17 +59,20 @@ int32_t Scaled(int64_t value, int64_t to, int64_t from) {
 
 void Paint(List& list) {
   ListView& view = list.view;
-  // Whatever has changed the layout since, a dragged column or the designer, shows at once. A
-  // column that the designer adds is measured over the whole list, as the others were.
-  const ListColumnDefinition columns = ParseLayout(list.layout);
-  if (!FitCovers(list.fit, columns)) MeasureColumns(columns, view.kind, list.records, list.fit);
-  view.columns = FittedColumns(columns, list.fit);
   view.rowCount = std::max(ClientSize().height / kLineHeight - 1, 1);
   view.current = std::clamp(view.current, 0, list.LastRow());
   view.top = std::clamp(view.top, view.current - view.rowCount + 1, view.current);
+  const auto shown = std::span(list.records)
+                         .subspan(view.top)
+                         .first(std::min<size_t>(view.rowCount, list.records.size() - view.top));
+  // Whatever has changed the layout since, a dragged column or the designer, shows at once. The
+  // columns widen to the widest value shown since the window opened, and keep that width.
+  const ListColumnDefinition columns = ParseLayout(list.layout);
+  MeasureColumns(columns, view.kind, shown, static_cast<int32_t>(list.records.size()), list.fit);
+  view.columns = FittedColumns(columns, list.fit);
   view.offset = std::clamp(view.offset, 0, list.Width());
   PaintWindowBackground();
-  DrawListView(view, std::span(list.records).subspan(view.top));
+  DrawListView(view, shown);
   SetVerticalScroll(Scaled(view.current, kScrollRange, list.LastRow()));
   SetHorizontalScroll(Scaled(view.offset, kScrollRange, list.Width()));
 }

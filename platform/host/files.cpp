@@ -1,9 +1,11 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -188,6 +190,17 @@ void WriteAt(Channel channel, int64_t offset, std::string_view bytes) {
   file.unsynced = true;
 }
 
+void CutFile(Channel channel, int64_t length) {
+  ChannelFile& file = FileOn(channel);
+  Flush(file);
+  if (length < 0 || length >= LengthOf(file)) return;
+  ForgetBlocks(file, length, file.length);
+  if (!file.host.Truncate(length)) ThrowSystemError(errno);
+  file.length = length;
+  file.position = std::min(file.position, length);
+  file.unsynced = true;
+}
+
 bool AtEnd(Channel channel) { return FilePosition(channel) >= FileLength(channel); }
 int64_t FilePosition(Channel channel) { return FileOn(channel).position; }
 
@@ -251,7 +264,11 @@ void ReplaceFile(std::string_view path, std::string_view bytes, AtLink atLink) {
 bool LockFile(std::string_view path, std::string_view content) {
   UnlockFile();
   return Succeeds([&] {
-    HostFile file(HostPathForWriting(path), O_WRONLY | O_CREAT);
+    // A link in its place gives way to the file, so that nothing is written where it leads.
+    const auto host = HostPathForWriting(path);
+    std::error_code ignored;
+    if (std::filesystem::is_symlink(host, ignored)) unlink(host.c_str());
+    HostFile file(host, O_WRONLY | O_CREAT | O_NOFOLLOW);
     if (!file.TryLock()) throw RunTimeError(ErrorNumber::kAccessDenied);
     file.WriteAt(0, content);
     file.Truncate(static_cast<int64_t>(content.size()));

@@ -52,8 +52,11 @@ std::vector<DirectoryEntry> ListDirectory(std::string_view path) {
   if (!DirectoryExists(path)) return entries;
   std::error_code error, ignored;
   for (fs::directory_iterator at(HostPath(path), error), end; at != end; at.increment(error)) {
-    std::string name = Utf8ToAnsi(at->path().filename().native());
-    if (name.starts_with('.') || name.find('\\') != name.npos) continue;
+    const std::string native = at->path().filename().native();
+    std::string name = Utf8ToAnsi(native);
+    // A name that the program's text can't hold would come back as a look-alike of another.
+    const bool namable = AnsiToUtf8(name) == native;
+    if (!namable || name.starts_with('.') || name.find('\\') != name.npos) continue;
     const EntryKind kind = at->is_directory(ignored) ? EntryKind::kDirectory : EntryKind::kFile;
     entries.push_back({std::move(name), kind, at->is_symlink(ignored)});
   }
@@ -80,6 +83,10 @@ void RenameFile(std::string_view from, std::string_view to) {
   if (rename(HostPath(from).c_str(), target.c_str()) != 0) ThrowSystemError(errno);
   NoteFileOperation(FileOperation::kRename, target);
   SyncFolder(target.parent_path());
+}
+
+void RemoveLeftDrafts(std::string_view directory) {
+  Succeeds([&] { RemoveDeadDrafts(HostPath(directory)); });
 }
 
 void SyncDirectoryOf(std::string_view path) { SyncFolder(HostPath(path).parent_path()); }

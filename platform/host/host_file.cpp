@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int gWritesUntilFailure = 0;
+int gWritesUntilFailure = 0, gWritesUntilKill = 0;
 
 int OpenDescriptor(const fs::path& path, int flags) {
   const int descriptor = open(path.c_str(), flags | O_CLOEXEC, 0666);
@@ -37,28 +37,37 @@ std::function<void(const FileEvent&)> gWatch;
 
 // Drafts are named for the host and the process that writes them, so that two programs on one
 // shared folder never write the same one.
-std::string DraftPrefix(const fs::path& target) {
+std::string DraftSuffix() {
   char host[HOST_NAME_MAX + 1] = {};
   gethostname(host, sizeof host - 1);
-  return '.' + target.filename().native() + '.' + host + '.';
+  return '.' + std::string(host) + '.';
 }
 
-// A program that was killed while it replaced a file has left its draft behind.
-void RemoveDeadDrafts(const fs::path& folder, const std::string& prefix) {
-  std::error_code error;
-  for (const auto& entry : fs::directory_iterator(folder, error)) {
-    const std::string name = entry.path().filename();
-    if (!name.starts_with(prefix)) continue;
-    const std::string_view digits = std::string_view(name).substr(prefix.size());
-    pid_t pid = 0;
-    const char* const last = digits.data() + digits.size();
-    const auto [end, failure] = std::from_chars(digits.data(), last, pid);
-    const bool number = failure == std::errc() && end == last && pid > 0;
-    if (number && kill(pid, 0) != 0 && errno == ESRCH) unlink(entry.path().c_str());
-  }
+std::string DraftName(const fs::path& target) {
+  return '.' + target.filename().native() + DraftSuffix() + std::to_string(getpid());
+}
+
+// The process that wrote a draft of this host, or 0 for a name of another shape.
+pid_t DraftWriter(std::string_view name, std::string_view suffix) {
+  const size_t at = name.rfind(suffix);
+  if (!name.starts_with('.') || at == 0 || at == name.npos) return 0;
+  const std::string_view digits = name.substr(at + suffix.size());
+  pid_t pid = 0;
+  const char* const last = digits.data() + digits.size();
+  const auto [end, failure] = std::from_chars(digits.data(), last, pid);
+  return failure == std::errc() && end == last && pid > 0 ? pid : 0;
 }
 
 }  // namespace
+
+void RemoveDeadDrafts(const fs::path& folder) {
+  const std::string suffix = DraftSuffix();
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    const pid_t writer = DraftWriter(entry.path().filename().native(), suffix);
+    if (writer != 0 && kill(writer, 0) != 0 && errno == ESRCH) unlink(entry.path().c_str());
+  }
+}
 
 void SyncFolder(const fs::path& folder) {
   const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -85,6 +94,8 @@ std::vector<FileEvent> RecordedFileOperations() { return std::exchange(gRecorded
 void WatchFileOperations(std::function<void(const FileEvent&)> watch) { gWatch = std::move(watch); }
 
 void FailNthWrite(int n) { gWritesUntilFailure = n; }
+void KillAtNthWrite(int n) { gWritesUntilKill = n; }
+bool KillPending() { return gWritesUntilKill > 0; }
 bool WriteFailurePending() { return gWritesUntilFailure > 0; }
 
 HostFile::HostFile(const fs::path& path, int flags)
@@ -109,9 +120,8 @@ HostFile HostFile::Beside(const fs::path& target, AtLink atLink) {
   // Renaming would get round the write protection of the file itself.
   if (!missing && !replacesLink && access(place.c_str(), W_OK) != 0) ThrowSystemError(errno);
 
-  const std::string prefix = DraftPrefix(place);
-  RemoveDeadDrafts(place.parent_path(), prefix);
-  const fs::path draft = place.parent_path() / (prefix + std::to_string(getpid()));
+  RemoveDeadDrafts(place.parent_path());
+  const fs::path draft = place.parent_path() / DraftName(place);
   HostFile file(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
   file.draft_ = draft;
   file.target_ = place;
@@ -149,6 +159,10 @@ size_t HostFile::ReadAt(int64_t offset, std::span<char> bytes) const {
 
 void HostFile::WriteAt(int64_t offset, std::string_view bytes) {
   if (gWritesUntilFailure > 0 && --gWritesUntilFailure == 0) ThrowSystemError(ENOSPC);
+  if (gWritesUntilKill > 0 && --gWritesUntilKill == 0) {
+    WriteAt(offset, bytes.substr(0, bytes.size() / 2));
+    throw ProgramKilled{};
+  }
   for (size_t done = 0; done < bytes.size();) {
     const ssize_t count = pwrite(descriptor_, &bytes[done], bytes.size() - done, offset + done);
     if (count < 0 && errno != EINTR) ThrowSystemError(errno == EBADF ? EACCES : errno);
@@ -157,7 +171,11 @@ void HostFile::WriteAt(int64_t offset, std::string_view bytes) {
   NoteFileOperation(FileOperation::kWrite, Subject());
 }
 
-bool HostFile::Truncate(int64_t length) { return ftruncate(descriptor_, length) == 0; }
+bool HostFile::Truncate(int64_t length) {
+  if (ftruncate(descriptor_, length) != 0) return false;
+  NoteFileOperation(FileOperation::kWrite, Subject());
+  return true;
+}
 
 void HostFile::Sync() {
   if (fdatasync(descriptor_) != 0 && errno != EINVAL) ThrowSystemError(errno);

@@ -15,6 +15,10 @@ namespace kob {
 // then nothing is lost by it.
 void SyncFolder(const std::filesystem::path& folder);
 
+// A replacement that a killed program of this host left in the folder, of whatever target, goes.
+// Those of programs that still run, and of other hosts, stay.
+void RemoveDeadDrafts(const std::filesystem::path& folder);
+
 // For the tests that look at what reaches the disk, and in which order.
 void NoteFileOperation(FileOperation operation, const std::filesystem::path& path);
 

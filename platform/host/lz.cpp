@@ -3,6 +3,8 @@
 #include <fcntl.h>
 
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "platform/error.h"
 #include "platform/files.h"
@@ -22,16 +24,44 @@ constexpr size_t kWindowSize = 4096;
 constexpr size_t kWindowStart = kWindowSize - 16;
 constexpr size_t kShortestMatch = 3;
 
-int64_t CopyPlain(const HostFile& source, std::string_view target) {
-  HostFile copy = HostFile::Beside(HostPathForWriting(target), AtLink::kReplace);
+void CopyPlain(const HostFile& source, HostFile& copy) {
   std::string buffer(256 * 1024, '\0');
   int64_t done = 0;
   while (const size_t count = source.ReadAt(done, buffer)) {
     copy.WriteAt(done, {buffer.data(), count});
     done += static_cast<int64_t>(count);
   }
-  copy.Commit();
-  return done;
+}
+
+// Writes the copy beside its target and answers the bytes written, or a failure code and no copy.
+int64_t CopyBeside(std::string_view source, std::string_view target,
+                   std::optional<HostFile>& copy) {
+  // A code answered without an exception still names its own cause.
+  if (IsSamePlace(source, target)) {
+    NoteError(ErrorNumber::kIllegalCall);
+    return kCopyBadTarget;
+  }
+  int64_t failure = kCopyBadSource;
+  try {
+    const HostFile file(HostPath(source), O_RDONLY);
+    const bool packed = ReadWholeFile(source, kSignature.size()) == kSignature;
+    const auto plain = packed ? ExpandLz(ReadWholeFile(source)) : std::nullopt;
+    if (packed && !plain) {
+      NoteError(ErrorNumber::kDeviceError);
+      return kCopyDamaged;
+    }
+    failure = kCopyBadTarget;
+    copy.emplace(HostFile::Beside(HostPathForWriting(target), AtLink::kReplace));
+    if (plain) {
+      copy->WriteAt(0, *plain);
+    } else {
+      CopyPlain(file, *copy);
+    }
+    return copy->Length();
+  } catch (const RunTimeError&) {
+    copy.reset();
+    return failure;
+  }
 }
 
 }  // namespace
@@ -73,29 +103,32 @@ std::optional<std::string> ExpandLz(std::string_view packed) {
 }
 
 int64_t CopyExpanded(std::string_view source, std::string_view target) {
-  // A code answered without an exception still names its own cause.
-  if (IsSamePlace(source, target)) {
-    NoteError(ErrorNumber::kIllegalCall);
-    return kCopyBadTarget;
-  }
-  int64_t failure = kCopyBadSource;
-  try {
-    if (ReadWholeFile(source, kSignature.size()) != kSignature) {
-      const HostFile file(HostPath(source), O_RDONLY);
-      failure = kCopyBadTarget;
-      return CopyPlain(file, target);
-    }
-    const auto plain = ExpandLz(ReadWholeFile(source));
-    if (!plain) {
-      NoteError(ErrorNumber::kDeviceError);
-      return kCopyDamaged;
-    }
-    failure = kCopyBadTarget;
-    ReplaceFile(target, *plain, AtLink::kReplace);
-    return static_cast<int64_t>(plain->size());
-  } catch (const RunTimeError&) {
-    return failure;
-  }
+  std::optional<HostFile> copy;
+  const int64_t done = CopyBeside(source, target, copy);
+  return done < 0 || Succeeds([&] { copy->Commit(); }) ? done : kCopyBadTarget;
+}
+
+struct CopySet::Copies {
+  std::vector<HostFile> files;
+};
+
+CopySet::CopySet() : copies_(std::make_unique<Copies>()) {}
+CopySet::~CopySet() = default;
+
+int64_t CopySet::Add(std::string_view source, std::string_view target) {
+  std::optional<HostFile> copy;
+  const int64_t done = CopyBeside(source, target, copy);
+  if (copy) copies_->files.push_back(std::move(*copy));
+  return done;
+}
+
+void CopySet::AddEmpty(std::string_view target) {
+  copies_->files.push_back(HostFile::Beside(HostPathForWriting(target), AtLink::kReplace));
+}
+
+void CopySet::PutInPlace() {
+  for (HostFile& file : copies_->files) file.Commit();
+  copies_->files.clear();
 }
 
 }  // namespace kob

@@ -96,6 +96,10 @@ void SetButtonPictures(ControlId id, const Bitmap& plain, const Bitmap& selected
   showing(plain)();
 }
 
+void SetControlHint(ControlId id, std::string_view hint) {
+  ControlWidget(id)->setToolTip(ToQt(hint));
+}
+
 std::string ControlText(ControlId id) {
   if (auto* edit = If<QLineEdit>(id)) return FromQt(edit->text());
   if (auto* button = If<QAbstractButton>(id)) return FromQt(button->text());

@@ -134,13 +134,20 @@ void PressEnter(Shell& shell, const PlacedControl* focused) {
   }
 }
 
+// F1 presses the help button; a window without one is still asked for its help.
+void RequestHelp(Shell& shell) {
+  if (Press(shell.Find(ButtonRole::kHelp))) return;
+  PostEvent(
+      {.code = EventCode::kKey, .window = shell.id, .role = ButtonRole::kHelp, .key = Key::kF1});
+}
+
 void DeliverToDialog(Shell& shell, const TypedKey& typed) {
   const PlacedControl* focused = shell.Find(shell.focusWidget());
   const bool onButton = focused && qobject_cast<QAbstractButton*>(focused->widget);
   switch (KeyOf(typed)) {
     case Key::kEnter: return PressEnter(shell, focused);
     case Key::kEscape: return RequestClose(shell);
-    case Key::kF1: Press(shell.Find(ButtonRole::kHelp)); return;
+    case Key::kF1: return RequestHelp(shell);
     case Key::kCharacter:
       if (onButton && ActivateControl(shell, typed)) return;
       [[fallthrough]];
@@ -151,7 +158,7 @@ void DeliverToDialog(Shell& shell, const TypedKey& typed) {
 void DeliverToWindow(Shell& shell, const TypedKey& typed) {
   const Key key = KeyOf(typed);
   if (key == Key::kEscape && Press(shell.Find(ButtonRole::kCancel))) return;
-  if (key == Key::kF1 && Press(shell.Find(ButtonRole::kHelp))) return;
+  if (key == Key::kF1) return RequestHelp(shell);
 
   const PlacedControl* focused = shell.Find(shell.focusWidget());
   if (focused && focused->control.kind == ControlKind::kButton) {

@@ -68,7 +68,7 @@ class PdfDocument : public PrintDocument {
     writer_.setTitle(printer.docName());
   }
 
-  int PageHeight() const override { return writer_.height(); }
+  Size PageSize() const override { return {writer_.width(), writer_.height()}; }
   int Runs() const override { return copies_; }
   void Add(Page page) override { sheets_.Add(page); }
   void Finish() override {
@@ -93,7 +93,7 @@ class PaperDocument : public PrintDocument {
     printer_->setResolution(kUnitsPerInch);
   }
 
-  int PageHeight() const override { return printer_->height(); }
+  Size PageSize() const override { return {printer_->width(), printer_->height()}; }
   int Runs() const override {
     return printer_->supportsMultipleCopies() ? 1 : printer_->copyCount();
   }

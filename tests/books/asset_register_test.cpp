@@ -222,7 +222,9 @@ TEST_F(Assets, CopiesDeletesClearsSearchesAndLists) {
         Press(Key::kDown),
         Type("\n"),
         ExpectRecord(3)});
-  EXPECT_THAT(StoredNames(), ElementsAre("11 ", "2 Bürostuhl"_ansi, "-1 ", "10 Bürostuhl"_ansi));
+  // Moving on from the cleared asset wrote nothing over it.
+  EXPECT_THAT(StoredNames(),
+              ElementsAre("1 Drucker", "2 Bürostuhl"_ansi, "-1 ", "10 Bürostuhl"_ansi));
   EXPECT_EQ(Stored()[3].bookedYears, 3u);
 
   gLayoutAssets = "[1][20]Af_Bezeichnung[20]Af_Buchkonto";
@@ -277,6 +279,23 @@ TEST_F(Assets, MarksSetByHandAreSavedOnceConfirmed) {
               ElementsAre("AfA Nr.5 MwSt", "AfA Nr.5 AfA 1995", "AfA Nr.5 AfA 1996"));
   EXPECT_TRUE(Stored()[0].abschreibung.Has(kDecliningBalance));
   EXPECT_THAT(StoredBookings(), IsEmpty());
+}
+
+// The dialog starts on the asset's own accounts, and a price that is no amount sells nothing.
+TEST_F(Assets, TheSaleStartsOnTheAssetsAccountsAndTakesOnlyAnAmount) {
+  PutAssets({Asset(5)});
+  Edit({First(), Click(kSellAssetButton),
+        [] {
+          for (const auto& [list, number] :
+               {std::pair{kSaleAccounts, "4830"}, {kSaleMoney, "1200"}}) {
+            EXPECT_THAT(ControlEntries(list).at(SelectedEntry(list)), testing::HasSubstr(number));
+          }
+        },
+        Fill(kSalePrice, "abc"), Alt('b'), Answer("Betrag", "OK"),
+        [] { EXPECT_EQ(ControlText(kSalePrice), "812.50"); }, Fill(kSalePrice, "2*400"), Alt('b'),
+        ConfirmSale()});
+  EXPECT_THAT(StoredBookings(), ElementsAre("1 15.03.1996 6/1 800+120=920 AfA Nr.5 Verkauf "));
+  EXPECT_EQ(Stored()[0].vwert, 800);
 }
 
 TEST_F(Assets, CancellingTheEditDialogKeepsOnlyTheMarksOfWhatWasBooked) {

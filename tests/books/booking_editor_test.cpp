@@ -45,6 +45,29 @@ TEST_F(BookingEditor, AnyOneAmountGivesTheOthersAndTheNextBookingStartsAlike) {
                   "22 07.03.1996 5/1 200+11=211 Komma"));
 }
 
+// A first booking by keys alone: Alt+G reaches the money account, the arrow keys choose it, and
+// Enter leads back to the fields.
+TEST_F(BookingEditor, AltGChoosesTheMoneyAccountByKeys) {
+  Edit({Alt('g'), Press(Key::kDown), Press(Key::kEnter), Type("\n\n8400\nRechnung\n\n\n100"),
+        Alt('b')});
+  EXPECT_THAT(StoredBookings(), ElementsAre("1 15.03.1996 2/0 100+15=115 Rechnung"));
+}
+
+// A booking that no mask could make, brought in from elsewhere, is not stored as it stands: a day
+// that is none is told of, and amounts that do not add up are worked out again when the user says
+// so.
+TEST_F(BookingEditor, PassingABookingThatTheRuleRefusesStoresItOnlyPutRight) {
+  BookingRecord unbalanced = Booking(2, "01.03.1996", kSales, 100, 15);
+  unbalanced.brutto = 200;
+  PutBookings(
+      {Booking(1, "", kSales, 100, 15), unbalanced, Booking(3, "01.03.1996", kSales, 1, 0)});
+  Edit({Press(Key::kF2), Press(Key::kF5), Answer("nicht korrekt eingegeben", "Abbruch"),
+        ExpectRecord(1), Press(Key::kF5), Recalculate("Ja"), ExpectRecord(2)});
+  EXPECT_THAT(StoredBookings(),
+              ElementsAre("1  2/-1 100+15=115 Text", "2 01.03.1996 2/-1 100+100=200 Text",
+                          "3 01.03.1996 2/-1 1+0=1 Text"));
+}
+
 // Esc closes the open menu, then leaves the bar; only then does it reach the window.
 TEST_F(BookingEditor, EscLeavesAMenuStepByStepAndTheTypedBookingStays) {
   Edit({Type("\n\n4210\nmiete\n\n\n100"), Alt('o'), Press(Key::kEscape), Press(Key::kEscape),
@@ -79,12 +102,24 @@ TEST_F(BookingEditor, PassingABookingKeepsAnAccountThatTheMaskCannotOffer) {
                Booking(3, "01.03.1996", kSales, 100, 15, "Text", kPastTheChart),
                Booking(4, "01.03.1996", kBank, 100, 15, "Text", kBank)});
   const Step unknown = [] { EXPECT_EQ(ControlText(kMoneyAccountBox), "unbekannt"); };
-  Edit({Press(Key::kF2), unknown, Press(Key::kF5), unknown, Press(Key::kF5), unknown,
-        Choose(kMoneyAccountBox, 1), Press(Key::kF5), ExpectText("1200"), Press(Key::kF5),
-        Answer("existiert nicht", "Abbruch"), ExpectRecord(4)});
+  // A booking that no mask could make is told of when it is passed, and not written.
+  const Step refused = Answer("existiert nicht", "Abbruch");
+  Edit({Press(Key::kF2), unknown, Press(Key::kF5), refused, unknown, Press(Key::kF5), refused,
+        unknown, Choose(kMoneyAccountBox, 1), Press(Key::kF5), ExpectText("1200"), Press(Key::kF5),
+        Answer("1200 ist ein Geldkonto", "Abbruch"), ExpectRecord(4)});
   EXPECT_THAT(StoredBookings(),
               ElementsAre("1 01.03.1996 2/2 100+15=115 Text", "2 01.03.1996 2/99 100+15=115 Text",
                           "3 01.03.1996 2/0 100+15=115 Text", "4 01.03.1996 1/1 100+15=115 Text"));
+}
+
+// The picker offers the booking's own account first, so that Enter keeps it.
+TEST_F(BookingEditor, TheAccountPickerStartsOnTheBookingsAccount) {
+  PutThreeBookings();
+  Edit({Press(Key::kF2), Press(Key::kF5), Alt('k'), Type("\n"), Press(Key::kF5), Alt('k'),
+        Type("\n"), Press(Key::kF4)});
+  EXPECT_THAT(StoredBookings(), ElementsAre("1 02.01.1995 2/1 100+15=115 Erste Rechnung",
+                                            "2 25.12.1994 5/-1 500+0=500 Miete",
+                                            "3 02.01.1995 4/-1 10+1.5=11.5 Zweite RECHNUNG"));
 }
 
 TEST_F(BookingEditor, ChangingAmountsAsksAndMovingOnStores) {
@@ -112,11 +147,20 @@ TEST_F(BookingEditor, PassingAStoredBookingMovesNoCounter) {
 
 TEST_F(BookingEditor, WhatCannotBeBookedIsRefusedAndStaysOnTheScreen) {
   gSettingsTexts[kFirstStandardText] = "Kauf & Miete";
-  Edit({Type("0\n31.2.1996\n"), Answer("Datum", "Abbruch"), Type("1000\n\n\n\n9"), Alt('b'),
-        Answer("existiert nicht", "Abbruch"), Alt('k'), Choose(100, 3), Type("\n"),
+  Edit({Type("0\n31.2.1996\n"), Answer("Datum", "Abbruch"), Type("\n1000\n\n\n\n9"), Alt('b'),
+        Answer("1000 ist ein Geldkonto", "Abbruch"), Alt('k'), Choose(100, 3), Type("\n"),
         Recalculate("Ja"), PickMenuItem(kFirstStandardTextItem), Alt('b'), Alt('b'),
         Answer("fast leer", "Nein"), ExpectRecord(1)});
   EXPECT_THAT(StoredBookings(), ElementsAre("1 15.03.1996 5/-1 10.35+0=10.35 Kauf & Miete"));
+}
+
+// The mask shows every amount whole: one wider than its field is refused, also one worked out.
+TEST_F(BookingEditor, AnAmountThatTheMaskCannotShowWholeIsRefused) {
+  const std::string wipe(12, '\b');
+  const Step refused = Answer("paßt nicht"_ansi, "OK");
+  Edit({Type("\n\n4210\nmiete\n\n13043478.26\n"), refused, Type(wipe + "\n\n999999999.99\n"),
+        refused, Type(wipe + "13043478,26"), Alt('b')});
+  EXPECT_THAT(StoredBookings(), ElementsAre("1 15.03.1996 5/-1 13043478.26+0=13043478.26 Miete"));
 }
 
 TEST_F(BookingEditor, AFailedWriteKeepsTheTypedBookingForAnotherTry) {

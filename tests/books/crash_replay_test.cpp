@@ -12,6 +12,7 @@
 #include "frame/app/commands.h"
 #include "frame/settings/config.h"
 #include "tests/support/books.h"
+#include "tests/support/dbase.h"
 #include "tests/support/sister_orders.h"
 
 namespace kob {
@@ -151,6 +152,41 @@ class CrashReplay : public BooksTest {
                 }};
   }
 
+  CrashRun Import() {
+    const fs::path table = home / "daten.dbf";
+    const fs::path bookings = clientDir / kBookingFileName;
+    // The account, the text and the date of each row, as the mapping window pairs them.
+    const auto import = [table] {
+      constexpr ControlId kColumnList = 101, kTargetList = 106;
+      constexpr int kAccount = 2, kDate = 7, kText = 8;
+      Play(FromMenu(MenuIndex::kImport),
+           {Click("Buchungen"), Click("DBase III + IV"), Click("Importieren"),
+            Type(Typed(table) + '\n'), Choose(kColumnList, 0), Choose(kTargetList, kAccount),
+            Choose(kColumnList, 1), Choose(kTargetList, kText), Choose(kColumnList, 2),
+            Choose(kTargetList, kDate), Click("Importieren"), Answer("importiert", "OK")});
+    };
+    return {.folders = {clientDir},
+            .put =
+                [this, table] {
+                  PutHostBytes(table,
+                               DbaseTable({{"KONTO", 'N', 4}, {"TEXT", 'C', 5}, {"DATUM", 'D', 8}},
+                                          std::vector<std::string>(40, " 4210Miete19960201")));
+                  PutBookings({Booking(1, "01.01.1994", kRent, 5, 0, "Alt")});
+                  WriteConfig();
+                },
+            .run = import,
+            .settle =
+                [] {
+                  Answering(FinishInterruptedRuns, {{"nicht fertig", Click("OK")}});
+                },
+            // Imported again once the user sees that none of its rows is stored.
+            .again =
+                [import, bookings] {
+                  if (HostRecords<BookingRecord>(bookings).size() == 1) import();
+                },
+            .books = [bookings] { return LiveBookings(bookings); }};
+  }
+
  private:
   static constexpr ControlId kWriteDiskette = 100, kCloseDiskette = 103;
 
@@ -186,6 +222,7 @@ const CrashCase kCrashCases[] = {
     {"Diskette", &CrashReplay::Diskette, {Cut::kKill, Cut::kPowerCut, Cut::kTornWrite}},
     {"Transfer", &CrashReplay::Transfer, {Cut::kKill, Cut::kPowerCut, Cut::kTornWrite}},
     {"AssetBooking", &CrashReplay::AssetBooking, {Cut::kKill, Cut::kPowerCut, Cut::kTornWrite}},
+    {"Import", &CrashReplay::Import, {Cut::kKill, Cut::kPowerCut, Cut::kTornWrite}},
 };
 
 void PrintTo(const CrashCase& crash, std::ostream* out) { *out << crash.name; }

@@ -76,12 +76,14 @@ class DtaOrders : public BooksTest {
 };
 
 TEST_F(DtaOrders, NumbersAreStoredAsDigitsOfAllTheirGroupsAndAnEmptyOneKeepsTheOrderIncomplete) {
-  Edit(MenuIndex::kDtaBookings,
-       {ExpectRecord(0), ExpectText("Überweisungsauftrag vom 15.03.1996"_ansi),
-        Type("meier\nberlin\n0012345\nabc\nbank\n2*6,15\nre 1\n\nich\nhier\n\n00370\n"), Alt('b'),
-        Answer("fast leer", "Nein"), ExpectRecord(0), ExpectText("Meier"),
-        Type("\n\n\n\n\n\n\n\n\n\n 0999"), Alt('b'), ExpectRecord(1),
-        Type("zwei\n\n0987 654\n2005 055\n\n1\n\n\n\n\n12 3a4\n1\n"), Alt('b'), ExpectRecord(2)});
+  Edit(
+      MenuIndex::kDtaBookings,
+      {ExpectRecord(0), ExpectText("Überweisungsauftrag vom 15.03.1996"_ansi),
+       Type("meier\nberlin\n0012345\nabc\n"), Answer("nur Ziffern", "OK"),
+       Type("0\nbank\n2*6,15\nre 1\n\nich\nhier\n\n00370\n"), Alt('b'), Answer("fast leer", "Nein"),
+       ExpectRecord(0), ExpectText("Meier"), Type("\n\n\n\n\n\n\n\n\n\n 0999"), Alt('b'),
+       ExpectRecord(1), Type("zwei\n\n0987 654\n2005 055\n\n1\n\n\n\n\n12 3a4\n"),
+       Answer("nur Ziffern", "OK"), Type("12 3\n1\n"), Alt('b'), ExpectRecord(2)});
   EXPECT_THAT(Described(),
               ElementsAre("0 0 Meier 12345/0 12.3; 999/370", "1 0 Zwei 987654/2005055 1; 123/1"));
   EXPECT_EQ(Stored()[0].datum.str(), "15.03.1996");
@@ -105,7 +107,10 @@ TEST_F(DtaOrders, PickedConnectionsFillTheirSideOfTheOrder) {
   Edit(MenuIndex::kDtaBookings,
        {Click(kPartyButton), ExpectTitle("Zahler"), Press(Key::kDown), Type("\n"),
         ExpectText("Lieferant"), Click(kOrdererButton), ExpectTitle("Auftraggeber"), Type("\n"),
-        Type("\n\n\n\n\n100\n"), Alt('b'), ExpectRecord(1)});
+        Type("\n\n\n\n\n100\n"), Alt('b'), ExpectRecord(1),
+        // The pictures' letters pick the parties as well.
+        Alt('e'), ExpectTitle("Zahler"), Type("\n"), Alt('g'), ExpectTitle("Auftraggeber"),
+        Press(Key::kDown), Type("\n"), ExpectText("Lieferant"), ExpectText("Eigene Firma")});
   ASSERT_THAT(Described(), ElementsAre("0 0 Lieferant 333/444 100; 111/222"));
   const DtaBookingRecord order = Stored()[0];
   EXPECT_EQ(order.party.ort.str(), "Bonn");
@@ -116,26 +121,16 @@ TEST_F(DtaOrders, PickedConnectionsFillTheirSideOfTheOrder) {
 
 TEST_F(DtaOrders, TheBoxesSetTheFlagsAndAClearedOrderKeepsItsPlace) {
   PutOrders({Order(0, 10, "Eins"), Order(1, 20, "Zwei")});
-  Edit(MenuIndex::kDtaBookings, {Press(Key::kF2),
-                                 ExpectRecord(0),
-                                 Click(kDebitBox),
-                                 ExpectText("Lastschriftauftrag vom"),
-                                 ExpectText("Zahlungpflichtiger"),
-                                 Alt('u'),
-                                 Press(Key::kF5),
-                                 ExpectRecord(1),
-                                 Alt('s'),
-                                 Answer("ubern", "Ja"),
-                                 Type("neu\n\n5\n6\n\n7\n\n\n\n\n8\n9"),
-                                 Alt('l'),
-                                 ExpectText("Lastschriftauftrag vom"),
-                                 Press(Key::kF4),
-                                 ExpectRecord(0),
-                                 Press(Key::kF5),
-                                 Alt('s'),
-                                 Answer("ubern", "Ja"),
-                                 Type("halb"),
-                                 Press(Key::kF3)});
+  Edit(MenuIndex::kDtaBookings,
+       {Press(Key::kF2), ExpectRecord(0), Click(kDebitBox), ExpectText("Lastschriftauftrag vom"),
+        ExpectText("Zahlungpflichtiger"), Alt('u'), Press(Key::kF5), ExpectRecord(1), Alt('s'),
+        Answer("ubern", "Ja"), Type("neu\n\n5\n6\n\n7\n\n\n\n\n8\n9"), Alt('l'),
+        ExpectText("Lastschriftauftrag vom"),
+        // Moving on from a cleared order writes nothing; storing does.
+        Press(Key::kF4), ExpectRecord(0), Press(Key::kF5), ExpectText("Zwei"), Alt('s'),
+        Answer("ubern", "Ja"), Type("neu\n\n5\n6\n\n7\n\n\n\n\n8\n9"), Alt('l'), Alt('b'),
+        ExpectRecord(2), Press(Key::kF4), ExpectRecord(1), Alt('s'), Answer("ubern", "Ja"),
+        Type("halb"), Press(Key::kF3)});
   EXPECT_THAT(Described(),
               ElementsAre("0 3 Eins 1000/20050550 10; 1234567/37050198", "1 1 Neu 5/6 7; 8/9"));
 }
@@ -236,7 +231,9 @@ TEST_F(DtaDiskette, TheOpenOrdersOfOneKindGoToTheBankAndAreMarked) {
                            Order(3, 0.20, "Drei"), free};
   PutOrders(orders);
   Run(MenuIndex::kTransferDiskette,
-      {Click(kVoucher), Answer("zuerst die DTA-Disk", "Abbruch"), Click(kShow),
+      {Press(Key::kF1),
+       [] { EXPECT_THAT(HelpText(), testing::HasSubstr("Lastschriftendiskette")); },
+       Click(kVoucher), Answer("zuerst die DTA-Disk", "Abbruch"), Click(kShow),
        ExpectTitle("DTA Buchungsliste"), ExpectText("Drei"), Press(Key::kEscape), Click(kWrite),
        Drive("A"), Click(kVoucher), PrintToPdf(pdf)});
   const std::string expected = ExpectedFile(DtausKind::kTransfers, {orders[0], orders[3]});

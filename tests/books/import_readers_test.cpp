@@ -35,8 +35,9 @@ const std::string kSmallDbase = DbaseTable(
 const std::string kSmallProfiData = "2,2,0,9\r\n a\r\n\r\nc,1\r\nd\r\nBuchungstext\r\nOrt\r\n";
 
 TEST_F(ImportReaders, DbaseTrimsValuesTurnsDatesAndPassesOverDeletedRows) {
-  const Table expected = {{"NAME", "TAG"}, {"Meier", "01.03.1994"}, {"Bonn", "15.03.1996"}};
+  const Table expected = {{"NAME", "TAG"}, {"Meier", "01.03.1994"}, {"Bonn", ""}};
   EXPECT_EQ(Read(ReadDbaseHeader, kSmallDbase), expected);
+  EXPECT_EQ(Read(ReadDbaseHeader, kSmallDbase + "\x1A"), expected);
 
   constexpr size_t kHeaderLengthAt = 8, kHeaderLength = 97, kRoom = 64;
   std::string roomy = kSmallDbase;
@@ -53,6 +54,46 @@ TEST_F(ImportReaders, SeparatedTextMayOrMayNotEndItsLinesWithASeparator) {
     const std::string rows = "Meier;Bonn\r\n  \r\n Kurz ;\n;Ulm;\r\na;b;c;d\r\nAllein\r\n\r\n\x1A";
     EXPECT_EQ(Read(ReadWithSemicolons, "\r\n" + names + "\r\n" + rows), expected) << names;
   }
+}
+
+// Whichever way the writer ended its lines, and whether it marked the text as UTF-8 or not.
+TEST_F(ImportReaders, CrLfLfAndCrAloneAllEndALine) {
+  const Table expected = {{"Name", "Ort"}, {"Meier", "Bonn"}, {"Kurz", "Ulm"}};
+  for (const std::string start : {"", "\xEF\xBB\xBF"}) {
+    for (const std::string end : {"\r\n", "\n", "\r"}) {
+      SCOPED_TRACE(testing::PrintToString(start + end));
+      const auto text = [&](const std::vector<std::string>& lines) {
+        std::string joined = start;
+        for (const std::string& line : lines) joined += line + end;
+        return joined;
+      };
+      EXPECT_EQ(Read(ReadWithSemicolons, text({"Name;Ort;", "Meier;Bonn;", "", "Kurz;Ulm"})),
+                expected);
+      EXPECT_EQ(Read(ReadAmiProHeader, text({"[ver]", "4", "", "[sty]", "~|", "Name~Ort~|",
+                                             "Meier~Bonn~|", "Kurz~Ulm~|"})),
+                expected);
+      EXPECT_EQ(Read(ReadProfiDataHeader,
+                     text({"2,2,0,0", "Meier", "Bonn", "Kurz", "Ulm", "Name", "Ort"})),
+                expected);
+    }
+  }
+}
+
+TEST_F(ImportReaders, AFileReadsAsUtf8OnlyWhenNothingElseCanBeMeant) {
+  const std::pair<std::string, bool> cases[] = {
+      {"M\xC3\xBCller;Stra\xC3\x9F"
+       "e",
+       true},
+      {"\xEF\xBB\xBF"
+       "Name;Ort",
+       true},
+      {"M\xFCller", false},  // the program's own set
+      {"Name;Ort", false},   // either: nothing to convert
+      {"M\xC3", false},      // cut in the midst of a character
+      {"\xC0\xAF", false},   // a long form of "/"
+      {"\xE2\x82\xAC 5", true},
+  };
+  for (const auto& [bytes, utf8] : cases) EXPECT_EQ(ReadsAsUtf8(bytes), utf8) << bytes;
 }
 
 // The question after the reading names rows by their line, and fields that a row lacks.
@@ -98,7 +139,8 @@ TEST_F(ImportReaders, DamageShowsAtTheHeader) {
       {ReadDbaseHeader, dbaseWith(8, "\x40")},
       {ReadDbaseHeader, dbaseWith(10, "\xFF\xFF")},  // row length
       {ReadDbaseHeader, dbaseWith(10, std::string(2, '\0'))},
-      {ReadDbaseHeader, dbaseWith(48, "\xFF")},  // field length
+      {ReadDbaseHeader, dbaseWith(48, "\xFF")},            // field length
+      {ReadDbaseHeader, kSmallDbase + " Mehr          "},  // more rows than it counts
       {ReadWithSemicolons, ""},
       {ReadWithSemicolons, "Name,Ort\r\nMeier,Bonn\r\n"},
       {ReadWithSemicolons, std::string(5'000, ';')},

@@ -2,10 +2,14 @@
 #include "books/windows/journal_dialogs.h"
 #include "frame/base/date_filter.h"
 #include "frame/ui/period_dialog.h"
+#include "platform/text.h"
 #include "tests/support/books.h"
+#include "tests/support/printing.h"
 
 namespace kob {
 namespace {
+
+constexpr int kListPrintItem = 11;
 
 // A VAT of 0.125 counts as 0.12, ties going to the even cent, in the titles as in the rows.
 class Journals : public BooksTest {
@@ -78,6 +82,24 @@ TEST_F(Journals, NoListWithoutARealDateABookingOrAnAccount) {
 
   PutHostBytes(clientDir / kAccountFileName, "");
   Play(FromMenu(MenuIndex::kAccountJournal), {Answer("noch kein Buchkonto", "Abbruch")});
+}
+
+// One large amount widens the amount columns of the whole journal; on paper its lines come in a
+// narrower font, and every figure keeps all of its digits.
+TEST_F(Journals, APrintedJournalKeepsEveryFigureWhole) {
+  PutBookings({Booking(1, "02.11.1994", kSales, 5666.67, 850, "Rechnung", kCash),
+               Booking(2, "03.11.1994", kRent, 12.90, 0, "Miete", kBank),
+               Booking(3, "04.11.1994", kSales, 86956521.73, 13043478.26, "Grosser Auftrag")});
+  const std::filesystem::path pdf = home / "Journal.pdf";
+  Play(FromMenu(MenuIndex::kBookingJournal), {Alt('g'), Click("OK"), PickMenuItem(kListPrintItem),
+                                              Click("OK"), PrintToPdf(pdf), Press(Key::kEscape)});
+  std::vector<std::string> words;
+  for (std::string line : PdfLines(pdf)) {
+    std::ranges::replace(line, '|', ' ');
+    for (const auto word : Split(line, ' ')) words.emplace_back(word);
+  }
+  EXPECT_THAT(words, testing::IsSupersetOf({"850.00", "5666.67", "6516.67", "12.90", "13043478.26",
+                                            "86956521.73", "99999999.99"}));
 }
 
 }  // namespace

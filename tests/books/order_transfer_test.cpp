@@ -191,9 +191,11 @@ TEST_F(OrderTransfer, ThePeriodIsThatOfCompletionUnlessInvoicesCount) {
              {.lines = {{kFull, 1}}, .paid = 1, .completed = "01.10.1995"},
              {.lines = {{kFull, 1}}, .paid = 1, .completed = "", .status = kInvoicePrinted},
              {.lines = {{kFull, 1}}, .paid = 1, .completed = "01.10.1995", .status = 0}});
-  Transfer({Click("dieses Quartal"), Fill(kDateEdit, "31.02.1995\n"),
+  // A day that does not exist is refused and the date before it comes back; one written short is
+  // shown in full, to be confirmed once more.
+  Transfer({Click("dieses Quartal"), Fill(kDateEdit, "31.02.1995\n"), Answer("Datum", "Abbruch"),
             [] { EXPECT_EQ(ControlText(kDateEdit), "15.03.1996"); }, Fill(kDateEdit, "1.12.95\n"),
-            ok, closeList});
+            [] { EXPECT_EQ(ControlText(kDateEdit), "01.12.1995"); }, ok, closeList});
   EXPECT_EQ(Marks(), "-x--");
   Transfer({Click("Rechnung gedruckt"), Click("diesen Monat"), Fill(kDateEdit, "01.11.1995\n"),
             closeList});
@@ -201,16 +203,50 @@ TEST_F(OrderTransfer, ThePeriodIsThatOfCompletionUnlessInvoicesCount) {
   EXPECT_THAT(StoredBookings().back(), testing::StartsWith("3 15.11.1995"));
 }
 
+// "Abbruch" keeps none of the accounts chosen, nor the directory, so the next run and the
+// configuration written at exit do not use them.
 TEST_F(OrderTransfer, EachCaseKeepsItsAccountUnlessTheDialogEndsOnAll) {
+  PutOrders({{{{kFull, 119}}, 119}});
   gChartSortOrder = AccountSortOrder::kUnsorted;
   gTransferVatAccounts.fill(kNoRecord);
   gTransferMoneyAccounts.fill(kNoRecord);
-  Transfer({Choose(kAccountBox, 0), Choose(kRateBox, 2), Choose(kAccountBox, 1),
-            Choose(kRateBox, 1), Choose(kAccountBox, 2), Choose(kPaymentBox, 3),
-            Choose(kMoneyBox, 1), Choose(kPaymentBox, 0), Choose(kMoneyBox, 2), Click("Abbruch")});
+  const std::string directory = gInvoicingPath;
+  const std::vector<Step> choices = {
+      Choose(kAccountBox, 0), Choose(kRateBox, 2),    Choose(kAccountBox, 1),
+      Choose(kRateBox, 1),    Choose(kAccountBox, 2), Choose(kPaymentBox, 3),
+      Choose(kMoneyBox, 1),   Choose(kPaymentBox, 0), Choose(kMoneyBox, 2)};
+  std::vector<Step> cancelled = choices;
+  cancelled.insert(cancelled.end(),
+                   {Click(kDirectoryButton), Click("Wählen"_ansi), Click("Abbruch")});
+  fs::current_path(home);
+  Transfer(cancelled);
+  EXPECT_THAT(gTransferVatAccounts, testing::Each(kNoRecord));
+  EXPECT_THAT(gTransferMoneyAccounts, testing::Each(kNoRecord));
+  EXPECT_EQ(gInvoicingPath, directory);
+
+  std::vector<Step> confirmed = choices;
+  confirmed.insert(confirmed.end(), {ok, closeList});
+  Transfer(confirmed);
   EXPECT_THAT(std::span(gTransferVatAccounts).first(4),
               ElementsAre(kSales, kGoods, kReducedSales, kNoRecord));
   EXPECT_THAT(gTransferMoneyAccounts, testing::Each(kBank));
+}
+
+// The transfer closes the booking window: a booking begun there is booked first or dropped, as
+// the user says, and "Abbruch" stays with it.
+TEST_F(OrderTransfer, ABookingBegunIsBookedOrDroppedAsTheUserSays) {
+  PutOrders({{{{kFull, 119}}, 119}});
+  const Step transfer = Alt('f'), orders = Answer("importieren", "Aufträge"_ansi);
+  Play(FromMenu(MenuIndex::kBookings),
+       {Type("\n\n4210\nmiete\n\n\n500"), transfer, orders, Answer("begonnene Buchung", "Abbruch"),
+        ExpectText("Miete"), transfer, orders, Answer("begonnene Buchung", "Ja"),
+        ExpectTitle("aus KOB-Faktura"), ok, closeList, ExpectTitle("Buchen ["),
+        Type("\n\n4210\nverworfen\n\n\n7"), transfer, orders, Answer("begonnene Buchung", "Nein"),
+        ok, ExpectTitle("Buchen ["), Press(Key::kEscape)});
+  const auto stored = StoredBookings();
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_EQ(stored[0], "1 15.03.1996 5/-1 500+0=500 Miete");
+  EXPECT_THAT(stored[1], testing::HasSubstr("100+19=119"));
 }
 
 TEST_F(OrderTransfer, TheDirectoryComesFromTheChooser) {
@@ -224,13 +260,119 @@ TEST_F(OrderTransfer, TheDirectoryComesFromTheChooser) {
   EXPECT_EQ(gInvoicingPath, "C:\\FAKT");
 }
 
-TEST_F(OrderTransfer, AFileThatCannotBeOpenedLeavesTheClientsSettings) {
-  PutSettings("KOBFAKT.CFG", kPricesPlusVat);
-  PutHostBytes(sister / "ORDHD.KDT", "");
-  fs::create_directory(sister / "LINES.KDT");
-  Play([] { EXPECT_FALSE(CommandDispatcher(MenuIndex::kBookings)); },
-       {Alt('f'), Press(Key::kEnter), ok});
-  ExpectOwnSettings();
+// Without its lines an order would be booked without VAT, without its articles at a wrong rate.
+TEST_F(OrderTransfer, ADirectoryThatLacksAFileOrHoldsOneCutShortIsNamedAndLeftAsItWas) {
+  const auto removed = [this](const char* name) {
+    return [this, name] { fs::remove(sister / name); };
+  };
+  const auto cut = [this](const char* name, size_t bytes) {
+    return [this, name, bytes] {
+      const std::string whole = HostBytes(sister / name);
+      PutHostBytes(sister / name, whole.substr(0, whole.size() - bytes));
+    };
+  };
+  const struct {
+    const char* file;
+    std::function<void()> damage;
+  } cases[] = {
+      {"LINES.KDT", removed("LINES.KDT")},
+      {"LINES2.KDT", removed("LINES2.KDT")},
+      {"GOODS.KDT", removed("GOODS.KDT")},
+      {"DIRCT.KDT", removed("DIRCT.KDT")},
+      {"CUSTM.KDT", removed("CUSTM.KDT")},
+      {"ORDHD2.KDT", removed("ORDHD2.KDT")},
+      {"LINES.KDT", cut("LINES.KDT", 10)},
+      {"LINES2.KDT", cut("LINES2.KDT", sizeof(OrderLineExtraRecord))},
+      {"ORDHD2.KDT", cut("ORDHD2.KDT", sizeof(OrderExtraRecord))},
+      {"LINES.KDT",
+       [this] { fs::remove(sister / "LINES.KDT"), fs::create_directory(sister / "LINES.KDT"); }},
+  };
+  PutOrders({{{{kFull, 119}}, 119}, {{{kReduced, 107}}, 107}});
+  const fs::path whole = home / "GANZ";
+  fs::copy(sister, whole);
+  for (const auto& [file, damage] : cases) {
+    SCOPED_TRACE(file);
+    fs::remove_all(sister);
+    fs::copy(whole, sister);
+    damage();
+    std::map<std::string, std::string> before;
+    for (const std::string& name : FilesBelow(sister)) {
+      if (fs::is_regular_file(sister / name)) before[name] = HostBytes(sister / name);
+    }
+    Transfer({ok, Answer("fehlt die Datei " + std::string(file), "OK"),
+              ExpectTitle("aus KOB-Faktura"), Click("Abbruch")});
+    EXPECT_THAT(StoredBookings(), testing::IsEmpty());
+    std::map<std::string, std::string> after;
+    for (const std::string& name : FilesBelow(sister)) {
+      if (fs::is_regular_file(sister / name)) after[name] = HostBytes(sister / name);
+    }
+    EXPECT_EQ(after, before);
+    ExpectOwnSettings();
+  }
+}
+
+// A new client has no booking account for any rate; the orders' rates need one each, those that
+// the dialog does not offer too.
+TEST_F(OrderTransfer, OkWaitsForABookingAccountForEveryRateThatTheOrdersUse) {
+  gChartSortOrder = AccountSortOrder::kUnsorted;
+  PutHostRecords<ArticleRecord>(sister / "GOODS.KDT", {MakeArticle("0", 1), MakeArticle("5", 1)});
+  PutOrders({{{{kFull, 119}}, 119}, {{{kReduced, 50}}, 50}});
+  gTransferVatAccounts.fill(kNoRecord);
+  gTransferMoneyAccounts.fill(kNoRecord);
+  const Step noAccount = Answer("ist kein Buchkonto festgelegt", "OK");
+  const Step allPayments = [] { EXPECT_EQ(ControlText(kPaymentBox), "für alle"_ansi); };
+  Transfer({allPayments, ok, ExpectText("MwSt-Satz 19 %"), noAccount, allPayments,
+            ExpectTitle("aus KOB-Faktura"), Choose(kRateBox, 1), Choose(kAccountBox, 0), ok,
+            noAccount, Choose(kRateBox, 0), Choose(kAccountBox, 0), ok, closeList});
+  EXPECT_THAT(StoredBookings(), ElementsAre("1 01.02.1996 2/0 100+19=119 Aufnr.A Rechnr.0",
+                                            "2 01.02.1996 2/0 50+0=50 Aufnr.A Rechnr.1"));
+  EXPECT_EQ(Marks(), "xx");
+}
+
+// What an order brings in is booked whole or not at all: an invoice once it is paid in full, an
+// order with a date that is no day of the calendar never. Neither is marked meanwhile.
+TEST_F(OrderTransfer, AnOrderIsMarkedOnlyWhenAllThatItBringsInIsBooked) {
+  const std::vector<Order> orders = {
+      {.lines = {{kFull, 119}}, .paid = 119, .number = "leer", .completed = ""},
+      {.lines = {{kFull, 119}}, .paid = 119, .number = "Feb", .completed = "31.02.2026"},
+      {.lines = {{kFull, 119}}, .paid = 119, .number = "kurz", .completed = "5.1.26"},
+      {.lines = {{kFull, 119}},
+       .paid = 0,
+       .open = 119,
+       .number = "offen",
+       .status = kInvoicePrinted},
+      {.lines = {{kFull, 119}},
+       .paid = 59.5,
+       .open = 59.5,
+       .number = "halb",
+       .status = kInvoicePrinted},
+      {.lines = {{kFull, 119}}, .paid = 119, .number = "bezahlt", .status = kInvoicePrinted},
+  };
+  PutOrders(orders);
+  const Step allOrders = Click("alle Aufträge"_ansi);
+  Transfer({allOrders, ok, ExpectText("Aufnr. leer: Datum \"\""),
+            ExpectText("Aufnr. Feb: Datum \"31.02.2026\""),
+            ExpectText("Aufnr. kurz: Datum \"5.1.26\""),
+            Answer("Diese Aufträge kann ich nicht buchen"_ansi, "OK")});
+  EXPECT_THAT(StoredBookings(), testing::IsEmpty());
+  EXPECT_EQ(Marks(), "------");
+
+  // By the invoices' own dates.
+  Transfer({allOrders, Click("Rechnung gedruckt"), ok,
+            ExpectText("2 Rechnungen sind noch nicht ganz bezahlt"),
+            Answer("sobald sie bezahlt sind", "OK"), closeList});
+  EXPECT_EQ(Marks(), "xxx--x");
+
+  auto heads = HostRecords<OrderRecord>(sister / "ORDHD.KDT");
+  for (OrderRecord& head : heads) head.beglichen = 119, head.offen = 0;
+  PutHostRecords(sister / "ORDHD.KDT", heads);
+  Transfer({allOrders, Click("Rechnung gedruckt"), ok, closeList});
+  EXPECT_EQ(Marks(), "xxxxxx");
+  const std::vector<std::string> bookings = StoredBookings();
+  ASSERT_EQ(bookings.size(), 6);
+  for (const std::string& booking : bookings) {
+    EXPECT_THAT(booking, testing::HasSubstr("15.11.1995 2/0 100+19=119 Aufnr."));
+  }
 }
 
 TEST_F(OrderTransfer, ADirectoryWithoutOrdersIsNamedAndLeftAsItWas) {

@@ -62,8 +62,8 @@ TEST_F(DtaAccounts, MovingOnStoresButNeverDeletes) {
   Put({"Eins", "", "Zwei", "Drei"});
   Edit({Press(Key::kF2), Type("!\n\n\b\b\b"), Press(Key::kF5), ExpectRecord(2), Alt('s'),
         Answer("ubern", "Ja"), Press(Key::kF5), Alt('s'), Answer("ubern", "Ja"),
-        Type("neu\n\n7\n8"), Thumb(250), ExpectRecord(1), Press(Key::kF7), ExpectRecord(4),
-        Press(Key::kF3), ExpectRecord(0), Type(" verworfen")});
+        Type("neu\n\n7\n8"), Alt('b'), ExpectRecord(4), Thumb(250), ExpectRecord(1),
+        Press(Key::kF7), ExpectRecord(4), Press(Key::kF3), ExpectRecord(0), Type(" verworfen")});
   EXPECT_THAT(Stored(), ElementsAre("0 Eins!", "-1  101", "2 Zwei 102", "3 Neu 7"));
 }
 

@@ -117,6 +117,45 @@ TEST_F(Statements, TheVatReturnAndTheIncomeExpenseStatementOfTheYear) {
   EXPECT_EQ(gTaxTable[kIncomeSumRow][kVatColumn], 179);
 }
 
+// A sale at 15 % typed over to 7 % carries the VAT of 7 %: the tax office reckons each line from
+// its base and rate, so it stands on the line of 7 %, in the window and on the form. So does a
+// purchase of goods typed over likewise. The building's VAT, which no rate gives, stays at its
+// account's.
+TEST_F(Statements, ABookingStandsUnderTheRateItWasChargedAt) {
+  auto bookings = HostRecords<BookingRecord>(clientDir / kBookingFileName);
+  bookings.push_back(Booking(11, "08.05.1996", kSales, 100, 7, "Umsatz zu 7 %"));
+  bookings.push_back(Booking(12, "09.05.1996", kGoods, 50, 3.5, "Ware zu 7 %"));
+  PutBookings(bookings);
+  const std::string table =
+      "Einnahmen (Verkauf)\n"
+      "MwSt Netto Brutto\n"
+      "   15 %       165.00        1100.00        1265.00\n"
+      "    7 %        21.00         300.00         321.00\n"
+      "    0 %         0.00           0.00           0.00\n"
+      "    0 %         0.00           0.00           0.00\n"
+      "    0 %         0.00           0.00           0.00\n"
+      "Summe       186.00        1400.00        1586.00\n"
+      "Ausgaben (Einkauf)\n"
+      "MwSt Netto Brutto\n"
+      "   15 %      5501.02       34500.02       40001.04\n"
+      "    7 %        -6.50          60.00          53.50\n"
+      "    0 %         0.00         300.00         300.00\n"
+      "    0 %         0.00           0.00           0.00\n"
+      "    0 %         0.00           0.00           0.00\n"
+      "Summe      5494.52       34860.02       40354.54\n";
+  ExpectYearShown(table, "     -5308.52      -33460.02      -38768.54");
+
+  gPeriodDate = "15.05.1996";
+  const std::filesystem::path pdf = home / "Umsatzsteuer.pdf";
+  Play(FromMenu(MenuIndex::kVatReturn), {Alt('j'), Click("OK"), Type("d"), PrintToPdf(pdf)});
+  const auto lines = PdfLines(pdf);
+  for (const char* line :
+       {"zum Steuersatz von 15 % 1100.00 165.00", "zum Steuersatz von 7 % 300.00 21.00",
+        "zum Steuersatz von 7 % 60.00 -6.50"}) {
+    EXPECT_THAT(lines, Contains(line));
+  }
+}
+
 TEST_F(Statements, TheQuartersPayAndGetBack) {
   EXPECT_THAT(Shown(MenuIndex::kVatReturn, 'q', "01.03.1996"),
               HasSubstr("Summe        65.00         510.00         575.00\n"
@@ -333,23 +372,29 @@ class FurtherRates : public Statements {
   static constexpr int32_t kLicences = kBuilding + 1, kServices = kBuilding + 2;
 };
 
+// The bookings of 0.125 at 15 % and of 100.00 at 5 % carry a VAT that counts as 0.00, which
+// neither rate gives: they stand on the line of 0 %.
 TEST_F(FurtherRates, EveryAmountOfASumStandsOnALineOfTheVatReturn) {
   const std::string table =
       "Einnahmen (Verkauf)\n"
       "MwSt Netto Brutto\n"
-      "   15 %       165.00        1100.12        1265.13\n"
+      "   15 %       165.00        1100.00        1265.00\n"
       "    7 %        14.00         200.00         214.00\n"
-      "    0 %         0.00           0.00           0.00\n"
+      "    0 %         0.00           0.12           0.13\n"
       "    0 %         0.00           0.00           0.00\n"
       "    0 %         0.00           0.00           0.00\n"
       "   16 %        89.71         560.66         650.37\n"
       "    5 %         0.00           0.00           0.00\n"
       "Summe       268.71        1860.78        2129.50\n"
       "Ausgaben (Einkauf)\n"
-      "MwSt Netto Brutto\n" +
-      kExpensesAtOfferedRates +
+      "MwSt Netto Brutto\n"
+      "   15 %      5501.02       34500.02       40001.04\n"
+      "    7 %       -10.00          10.00           0.00\n"
+      "    0 %         0.00         400.00         400.00\n"
+      "    0 %         0.00           0.00           0.00\n"
+      "    0 %         0.00           0.00           0.00\n"
       "   16 %         0.00           0.00           0.00\n"
-      "    5 %         0.12         100.00         100.13\n"
+      "    5 %         0.12           0.00           0.13\n"
       "Summe      5491.14       34910.02       40401.17\n";
   ExpectYearShown(table, "     -5222.43      -33049.24      -38271.67");
   // The first quarter holds nothing at the further indices, and shows no row for them.
@@ -421,9 +466,9 @@ TEST_F(FurtherRates, TheFormsPrintTheFurtherRows) {
   Play(FromMenu(MenuIndex::kVatReturn), {Alt('j'), Click("OK"), Type("d"), PrintToPdf(vatReturn)});
   auto lines = PdfLines(vatReturn);
   for (const char* line :
-       {"zum Steuersatz von 15 % 1100.12 165.00", "zum Steuersatz von 16 % 560.66 89.71",
+       {"zum Steuersatz von 15 % 1100.00 165.00", "zum Steuersatz von 16 % 560.66 89.71",
         "zum Steuersatz von 5 % 0.00 0.00", "Summe der Umsätze 1860.78 268.71"_ansi,
-        "zum Steuersatz von 16 % 0.00 0.00", "zum Steuersatz von 5 % 100.00 0.12",
+        "zum Steuersatz von 16 % 0.00 0.00", "zum Steuersatz von 5 % 0.00 0.12",
         "Summe der Vorsteuer 34910.02 5491.14", "Verbleibende Vorauszahlung -5222.43"}) {
     EXPECT_THAT(lines, Contains(line));
   }
@@ -436,11 +481,10 @@ TEST_F(FurtherRates, TheFormsPrintTheFurtherRows) {
   Play(FromMenu(MenuIndex::kIncomeExpense),
        {Alt('j'), Click("OK"), Click("Ausdrucken"), PrintToPdf(statement)});
   lines = PdfLines(statement);
-  for (const char* line :
-       {"Steuersatz 16 % 560.66 89.71 650.37", "Steuersatz 5 % 100.00 0.12 100.13",
-        "Summe der Einnahmen 1860.78 268.71 2129.50",
-        "Summe der Ausgaben 34910.02 5491.14 40401.17",
-        "Überschuss -33049.24 -5222.43 -38271.67"_ansi}) {
+  for (const char* line : {"Steuersatz 16 % 560.66 89.71 650.37", "Steuersatz 5 % 0.00 0.12 0.13",
+                           "Summe der Einnahmen 1860.78 268.71 2129.50",
+                           "Summe der Ausgaben 34910.02 5491.14 40401.17",
+                           "Überschuss -33049.24 -5222.43 -38271.67"_ansi}) {
     EXPECT_THAT(lines, Contains(line));
   }
   EXPECT_EQ(rateLines("Steuersatz"), 14);
@@ -500,6 +544,23 @@ TEST_F(Statements, TheKeysOfTheTaxStatements) {
   Play(FromMenu(MenuIndex::kIncomeExpense),
        {Alt('j'), Click("OK"), Click("Ausdrucken"), PrintToPdf(other)});
   EXPECT_THAT(PdfLines(other), Contains("Überschuss -33510.02 -5312.02 -38822.04"_ansi));
+}
+
+// A left margin that would push the forms' lines past the paper gives way, so that no figure is
+// cut.
+TEST_F(Statements, AWideLeftMarginCutsNoFigure) {
+  gSettingsBytes[kLeftMargin] = 10;
+  const std::filesystem::path vatReturn = home / "Umsatzsteuer.pdf";
+  Play(FromMenu(MenuIndex::kVatReturn), {Alt('j'), Click("OK"), Type("d"), PrintToPdf(vatReturn)});
+  EXPECT_THAT(PdfLines(vatReturn), testing::IsSupersetOf({"Summe der Umsätze 1300.00 179.00"_ansi,
+                                                          "Summe der Vorsteuer 34810.02 5491.02",
+                                                          "Verbleibende Vorauszahlung -5312.02"}));
+  const std::filesystem::path statement = home / "Einnahmen.pdf";
+  Play(FromMenu(MenuIndex::kIncomeExpense),
+       {Alt('j'), Click("OK"), Click("Ausdrucken"), PrintToPdf(statement)});
+  EXPECT_THAT(PdfLines(statement),
+              testing::IsSupersetOf({"Summe der Einnahmen 1300.00 179.00 1479.00",
+                                     "Überschuss -33510.02 -5312.02 -38822.04"_ansi}));
 }
 
 // The statement forms fill every name they hold; the cash book's also lists the bookings.
@@ -576,13 +637,20 @@ TEST_F(Statements, GeneratedBooksAgreeToTheCent) {
   };
   std::vector<Generated> generated;
   std::vector<BookingRecord> bookings;
+  // Each VAT lies well apart from what any rate of the client gives, so that every booking counts
+  // at its account's rate; the rate a booking was charged at has a test of its own.
+  const auto vatOfNoRate = [&](int64_t net) {
+    for (;;) {
+      const int64_t vat = uniform(1, 50000);
+      if (std::abs(vat * 100 - net * 15) > 200 && std::abs(vat * 100 - net * 7) > 200) return vat;
+    }
+  };
   for (int n = 0; n < 4000; ++n) {
-    const Generated g{{static_cast<int>(uniform(1, 28)), static_cast<int>(uniform(1, 12)),
-                       static_cast<int>(uniform(1995, 1996))},
-                      static_cast<int32_t>(uniform(-1, kCar + 2)),
-                      uniform(-20000, 300000),
-                      uniform(0, 50000),
-                      uniform(0, 19) > 0};
+    const Date date{static_cast<int>(uniform(1, 28)), static_cast<int>(uniform(1, 12)),
+                    static_cast<int>(uniform(1995, 1996))};
+    const auto account = static_cast<int32_t>(uniform(-1, kCar + 2));
+    const int64_t net = uniform(-20000, 300000);
+    const Generated g{date, account, net, vatOfNoRate(net), uniform(0, 19) > 0};
     generated.push_back(g);
     bookings.push_back(Booking(g.live ? n + 1 : kFreeKey, DateText(g.date), g.account,
                                g.net / 100.0, g.vat / 100.0));
@@ -630,7 +698,7 @@ TEST_F(Statements, GeneratedBooksAgreeToTheCent) {
     EXPECT_EQ(AmountText(journal.gross), CentsText(vat + net));
 
     const AccountTotals totals = SumByAccount(DateFilter(period));
-    const TaxTable table = MakeTaxTable(totals);
+    const TaxTable table = MakeTaxTable(DateFilter(period));
     for (const int row : {0, 1, 10, 12}) {
       EXPECT_EQ(AmountText(table[row][kVatColumn]), CentsText(rows[row][0])) << row;
       EXPECT_EQ(AmountText(table[row][kNetColumn]), CentsText(rows[row][1])) << row;

@@ -41,6 +41,17 @@ TEST_F(DirectoryChooser, WalksDownAndUpByKeyboard) {
             "C:\\Büro"_ansi);
 }
 
+// Names beyond the program's text would read alike, and the choice could lead to either folder.
+TEST_F(DirectoryChooser, ShowsNoTwoFoldersUnderOneName) {
+  for (const auto* name : {u8"Büro-ś", u8"Büro-ł", u8"Büro-ö", u8"Kasse"}) {
+    fs::create_directories(home / name);
+  }
+  fs::create_directory(home / std::string("Alt\xFF"));  // no UTF-8 at all
+  EXPECT_EQ(Chosen({ExpectList({"C:\\", "  Büro-ö"_ansi, "  Kasse"}), Alt('w')}), "C:\\");
+  fs::current_path(home / u8"Büro-ś");  // nor under the name of its look-alike
+  EXPECT_EQ(Chosen({ExpectList({"C:\\", "  Büro-ö"_ansi, "  Kasse"}), Alt('w')}), "C:\\");
+}
+
 TEST_F(DirectoryChooser, ChangesOnlyToADriveThatIsReady) {
   fs::create_directories(home / "KOB-Laufwerk-A/KASSE");
   const Step driveA = Choose(TForm1::kDriveComboBox1, 0);

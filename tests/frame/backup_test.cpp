@@ -14,6 +14,7 @@
 #include "frame/store/client_record.h"
 #include "frame/store/registry.h"
 #include "platform/host/host_file.h"
+#include "platform/places.h"
 #include "tests/support/books.h"
 
 namespace kob {
@@ -72,8 +73,14 @@ class Backup : public BooksTest {
     return files;
   }
 
+  // Names the client in words and by where its books are on this host.
+  static std::string SetMark(const char* client, bool whole = true) {
+    const std::string folder = std::string("C:\\KOB_EA\\") + client;
+    return folder + "\r\n" + client + "\r\n" + PlaceIdentity(folder) + "\r\n" +
+           (whole ? "komplett\r\n" : "");
+  }
+
   static constexpr const char* kSetMark = "KOB_EA.SIC";
-  static constexpr const char* kFirmaMark = "C:\\KOB_EA\\FIRMA\r\nFIRMA\r\nkomplett\r\n";
   const fs::path driveA = home / "KOB-Laufwerk-A";
 };
 
@@ -83,7 +90,9 @@ TEST_F(Backup, GoesToDriveAOnAFreshMachineAndSkipsMissingFiles) {
   EXPECT_FALSE(exists(driveA));
   const Files client = FilesIn(clientDir);
   Files books = BackupSet();
-  books[kSetMark] = kFirmaMark;
+  books[kSetMark] = SetMark("FIRMA");
+  EXPECT_THAT(books[kSetMark],
+              testing::HasSubstr(':' + fs::canonical(clientDir).native() + "\r\n"));
   Play(FromMenu(MenuIndex::kBackup), {Agree()});
   EXPECT_EQ(FilesIn(driveA), books);
   EXPECT_EQ(FilesIn(clientDir), client);  // counting made no file
@@ -95,9 +104,10 @@ std::vector<std::string> Statements() {
   OpenAccountFile();
   OpenBookingFile();
   const AccountTotals totals = SumByAccount(DateFilter(""));
+  const TaxTable table = MakeTaxTable(DateFilter(""));
   CloseAllFiles();
   std::vector<std::string> lines;
-  for (const TaxRow& row : MakeTaxTable(totals)) {
+  for (const TaxRow& row : table) {
     lines.push_back(PlainNumberText(row[kNetColumn]) + '+' + PlainNumberText(row[kVatColumn]) +
                     '=' + PlainNumberText(row[kGrossColumn]));
   }
@@ -145,6 +155,18 @@ TEST_F(Backup, AnUnfitDirectoryIsReportedAndNothingIsHarmed) {
   PutHostBytes(others / "FIRMA" / "KOB_EA.CFG", "settings");
   PutHostBytes(bare / kClientFileName, "clients");
   PutHostBytes(bare / "ZWEI" / kAccountFileName, "chart");
+  // A folder that holds the program alone; links, judged by where they lead, to an empty folder
+  // in this installation and to another one's client; that client's books in a folder of their
+  // own; and two folders whose names read alike.
+  const fs::path lone = home / "NUR", books = home / "BUECHER/FIRMA";
+  PutHostBytes(lone / "KOB_EA.EXE", "program");
+  fs::create_directory(programDir / "LEER");
+  fs::create_directory_symlink(programDir / "LEER", home / "HINEIN");
+  fs::create_directory_symlink(others / "FIRMA", home / "FREMD");
+  PutHostBytes(books / kBookingFileName, std::string(810, 'b'));
+  PutHostBytes(books / "KOB_EA.CFG", "settings");
+  for (const char8_t* name : {u8"Sicherung-ś", u8"Sicherung-ł"}) fs::create_directory(home / name);
+  const Step unnamable = Answer("kann in diesem Verzeichnis nicht", "OK");
   const Files before = FilesIn(home);
   const std::pair<const char*, Step> cases[] = {
       {"B:\\", Failed()},
@@ -158,6 +180,11 @@ TEST_F(Backup, AnUnfitDirectoryIsReportedAndNothingIsHarmed) {
       {"C:\\ALT\\FIRMA\\", Answer("sichere ich nicht", "OK")},
       {"C:\\REST\\", Answer("sichere ich nicht", "OK")},
       {"C:\\REST\\ZWEI\\", Answer("sichere ich nicht", "OK")},
+      {"C:\\NUR\\", Answer("sichere ich nicht", "OK")},
+      {"C:\\HINEIN\\", Answer("sichere ich nicht", "OK")},
+      {"C:\\FREMD\\", Answer("sichere ich nicht", "OK")},
+      {"C:\\BUECHER\\FIRMA\\", Answer("sichere ich nicht", "OK")},
+      {"C:\\SICHERUNG-?\\", unnamable},
   };
   for (const auto& [directory, told] : cases) {
     SCOPED_TRACE(directory);
@@ -166,6 +193,77 @@ TEST_F(Backup, AnUnfitDirectoryIsReportedAndNothingIsHarmed) {
     EXPECT_TRUE(FilesIn(home) == before);
     EXPECT_THAT(Baselines(), ElementsAre(0, 0, 0));
   }
+}
+
+// A client whose folder went missing, or is empty as a share that is not mounted, has nothing to
+// back up, and the last set stays as it was.
+TEST_F(Backup, OfAClientWithoutBooksIsRefusedAndTheLastSetStays) {
+  PutBooks(2);
+  Play(BackupCommand, {Agree()});
+  const Files set = FilesIn(driveA);
+  fs::rename(clientDir, home / "WEG");
+  for (const bool mounted : {false, true}) {
+    SCOPED_TRACE(mounted);
+    if (mounted) fs::create_directory(clientDir);
+    Play(BackupCommand, {Agree(), Answer("liegen keine", "OK")});
+    EXPECT_TRUE(FilesIn(driveA) == set);
+    EXPECT_THAT(Baselines(), ElementsAre(2, 2, 2));
+  }
+}
+
+// Two installations that take the proposed folders name their clients alike, on one machine or
+// two. A set is this client's when it names the place of its books, which no other shares.
+TEST_F(Backup, ASetOfTheSameNameFromElsewhereIsReplacedOnlyAfterTheQuestion) {
+  PutBooks(2);
+  const std::string earlier = "C:\\KOB_EA\\FIRMA\r\nFIRMA\r\n";
+  // The last is a set that an earlier version cut down to the client list and the mark.
+  const std::pair<std::string, bool> sets[] = {
+      {earlier + "andere:/home/b/.local/share/KOB_EA/FIRMA\r\nkomplett\r\n", true},
+      {earlier + "komplett\r\n", true},
+      {earlier + "komplett\r\n", false}};
+  for (const auto& [mark, withBooks] : sets) {
+    SCOPED_TRACE(mark);
+    fs::remove_all(driveA);
+    for (const char* name : {kClientFileName, kBookingFileName, kSetMark}) {
+      if (withBooks || name != kBookingFileName) {
+        PutHostBytes(driveA / name, name == kSetMark ? mark : "their books");
+      }
+    }
+    const Files theirs = FilesIn(driveA);
+    Play(BackupCommand, {Agree(), Answer("Sicherung des Mandanten FIRMA", "Nein")});
+    EXPECT_TRUE(FilesIn(driveA) == theirs);
+    Play(BackupCommand, {Agree(), Answer("Sicherung des Mandanten FIRMA", "Ja")});
+    EXPECT_EQ(HostBytes(driveA / kSetMark), SetMark("FIRMA"));
+    EXPECT_EQ(HostBytes(driveA / kBookingFileName), HostBytes(clientDir / kBookingFileName));
+    Play(BackupCommand, {Agree()});  // now it is this client's
+  }
+  // A mark that is a link is replaced, and what it led to stays.
+  PutHostBytes(home / "Notiz.txt", "Notiz");
+  fs::remove(driveA / kSetMark);
+  fs::create_symlink(home / "Notiz.txt", driveA / kSetMark);
+  Play(BackupCommand, {Agree(), Answer("nicht weiß"_ansi, "Ja")});
+  EXPECT_EQ(HostBytes(home / "Notiz.txt"), "Notiz");
+  EXPECT_FALSE(fs::is_symlink(driveA / kSetMark));
+  EXPECT_EQ(HostBytes(driveA / kSetMark), SetMark("FIRMA"));
+}
+
+// The directory is stored in capitals, unless those lead to a twin of the folder typed.
+TEST_F(Backup, GoesToTheFolderTypedAndNotToATwinOfItsName) {
+  PutBooks(1);
+  const auto typeDirectory = [](const char* typed) {
+    const Step enter = Type(std::string(50, '\b') + typed + '\n');
+    Play(FromMenu(MenuIndex::kBackupSettings), {Press(Key::kPageDown), enter, Alt('b')});
+  };
+  fs::create_directory(home / "sicherung");
+  typeDirectory("c:\\sicherung");
+  EXPECT_EQ(gBackupDir, "C:\\SICHERUNG\\");
+  fs::create_directory(home / "SICHERUNG");
+  typeDirectory("c:\\sicherung");
+  EXPECT_EQ(gBackupDir, "C:\\sicherung\\");
+  Play(BackupCommand, {Agree()});
+  EXPECT_TRUE(fs::is_empty(home / "SICHERUNG"));
+  EXPECT_EQ(HostBytes(home / "sicherung" / kBookingFileName),
+            HostBytes(clientDir / kBookingFileName));
 }
 
 // Two clients of one installation that back up to one stick.
@@ -191,12 +289,16 @@ TEST_F(Backup, ASetOfAnotherClientIsReplacedOnlyAfterAQuestionAndThenWhole) {
   Play(BackupCommand, {Agree(), Answer("Sicherung des Mandanten FIRMA", "Ja")});
   Files secondSet = FilesIn(programDir / "ZWEI");
   secondSet[kClientFileName] = HostBytes(programDir / kClientFileName);
-  secondSet[kSetMark] = "C:\\KOB_EA\\ZWEI\r\nZWEI\r\nkomplett\r\n";
-  EXPECT_EQ(FilesIn(driveA), secondSet);  // none of the first client's files stays beside it
+  secondSet[kSetMark] = SetMark("ZWEI");
+  // None of the first client's files stays beside it: what the second lacks is empty in the set.
+  for (const char* name : {kDtaAccountFileName, kDtaBookingFileName, kAssetFileName}) {
+    secondSet[name] = "";
+  }
+  EXPECT_EQ(FilesIn(driveA), secondSet);
 }
 
-// A kill comes between two writes as a failure does. What a cut set holds must not hand out a
-// stored number again once restored, and it must show that it is cut.
+// A kill comes between two writes as a failure does. The last set stays whole until the new one
+// is, and a set cut while its files took their places shows that it is cut.
 TEST_F(Backup, WhicheverWriteFailsEveryCopyIsWholeAndTheBackupStillDue) {
   constexpr int kWrites = 10;  // a file each, two for the bookings, and the mark twice
   PutBooks(1);
@@ -216,25 +318,17 @@ TEST_F(Backup, WhicheverWriteFailsEveryCopyIsWholeAndTheBackupStillDue) {
     for (const auto& [name, bytes] : earlier) PutHostBytes(driveA / name, bytes);
     FailNthWrite(n);
     Play(AutoBackupCheck, {Agree(), Failed()});
-    Files copies = FilesIn(driveA);
-    // Unless nothing was written at all.
-    const std::string mark = copies.at(kSetMark);
-    EXPECT_EQ(mark, n == 1 ? kFirmaMark : "C:\\KOB_EA\\FIRMA\r\nFIRMA\r\n");
-    copies.erase(kSetMark);
-    ASSERT_EQ(copies.size(), books.size());
-    for (const auto& [name, bytes] : copies) {
-      EXPECT_TRUE(bytes == earlier.at(name) || bytes == books.at(name)) << name;
-      if (bytes != earlier.at(name)) {
-        EXPECT_EQ(copies.at("KOB_EA.CFG"), books.at("KOB_EA.CFG")) << name << " is newer";
-      }
-    }
+    // The copies are made beside the last set, which stays whole unless only its mark is left.
+    Files cut = books;
+    cut[kSetMark] = SetMark("FIRMA", false);
+    EXPECT_TRUE(FilesIn(driveA) == (n < kWrites ? earlier : cut));
     EXPECT_TRUE(BackupSet() == books);
     EXPECT_THAT(Baselines(), ElementsAre(1, 1, 1));
   }
   FailNthWrite(kWrites + 1);
   Play(AutoBackupCheck, {Agree()});
   Files whole = books;
-  whole[kSetMark] = kFirmaMark;
+  whole[kSetMark] = SetMark("FIRMA");
   EXPECT_TRUE(FilesIn(driveA) == whole);
   EXPECT_THAT(Baselines(), ElementsAre(4000, 2, 4));
 }

@@ -215,6 +215,51 @@ TEST_F(Clients, BooksBroughtIntoThisInstallationAreTheOnesUsed) {
   EXPECT_EQ(Contents(home / "ALT"), before);
 }
 
+// The client list of an old installation brought in whole, as an earlier recipe for restoring one
+// client did: the other clients' books stay the old installation's, whether it still holds its
+// program or only its client list, and however their folder is reached.
+TEST_F(Clients, AClientWhoseBooksLieInAnotherInstallationIsNeitherChosenNorTouched) {
+  const fs::path old = home / "ALT";
+  fs::create_directory_symlink(old / "ZWEI", home / "ZWEI-LINK");
+  for (const char* program : {"KOB_EA.EXE", ""}) {
+    for (const char* stored : {"C:\\ALT\\ZWEI", "C:\\ZWEI-LINK"}) {
+      SCOPED_TRACE(std::string(program) + stored);
+      fs::remove(old / "KOB_EA.EXE");
+      if (*program) PutHostBytes(old / program, "program");
+      PutHostBytes(old / kClientFileName, "their clients");
+      PutHostBytes(old / "ZWEI" / kBookingFileName, std::string(810, 'b'));
+      PutHostBytes(old / "ZWEI/KOB_EA.CFG", "their settings");
+      PutClients({"C:\\ALT\\FIRMA", stored});
+      const auto before = Contents(old);
+      gClientNumber = 0;
+      ASSERT_TRUE(SwitchToClient());
+      EXPECT_EQ(gClientDir, "C:\\KOB_EA\\FIRMA");
+      gClientNumber = 1;
+      EXPECT_FALSE(SwitchToClient());
+      gClientNumber = 0;
+      const Step told = Answer("liegen in\neiner anderen Installation:\n \nC:\\ALT\\ZWEI\n", "OK");
+      Manage({Choose(kList, 1), Click("Auswählen"_ansi), told, Click("Bearbeiten"), told});
+      EXPECT_EQ(gClientNumber, 0);
+      EXPECT_EQ(gClientDir, "C:\\KOB_EA\\FIRMA");
+      Manage({Choose(kList, 1), Alt('l'), Answer("Datensatz l", "Ja"),
+              Answer("nicht ihm allein", "OK")});
+      EXPECT_EQ(HostRecords<ClientRecord>(clientFile).at(1).nummer, kFreeKey);
+      EXPECT_EQ(Contents(old), before);
+    }
+  }
+}
+
+// A draft that a killed program left beside the client's settings goes with the folder.
+TEST_F(Clients, DeletingTakesADraftThatAKilledProgramLeft) {
+  const fs::path two = programDir / "ZWEI";
+  PutHostBytes(two / kBookingFileName, "books");
+  PutHostBytes(two / DraftOfAKilledProgram("KOB_EA.CFG"), "draft");
+  PutClients({"C:\\KOB_EA\\FIRMA", "C:\\KOB_EA\\ZWEI"});
+  Manage({Choose(kList, 1), Alt('l'), Answer("Datensatz l", "Ja"), Answer("schon Daten", "Ja")});
+  EXPECT_FALSE(fs::exists(two));
+  EXPECT_EQ(HostRecords<ClientRecord>(clientFile).at(1).nummer, kFreeKey);
+}
+
 // A folder that the deletion cannot empty keeps the client listed, and the user learns why.
 TEST_F(Clients, ADeletionThatFailsSaysSoAndKeepsTheClient) {
   const fs::path two = programDir / "ZWEI";
@@ -234,8 +279,12 @@ TEST_F(Clients, AFolderThatNoClientUsesIsNamedWhenItBlocksANewOne) {
   PutHostBytes(left / kBookingFileName, "books");
   PutHostBytes(left / "Brief.txt", kLetter);
   const auto before = Contents(left);
+  // A link is named as the link, which is what stands in the way.
+  fs::create_directory_symlink(home / "Dokumente", programDir / "Drei");
   Manage({Click("Neu"), Fill(kAbbreviation, "zwei"), Type("\n"),
           Answer("C:\\KOB_EA\\ZWEI\n \ngibt es schon, doch kein Mandant", "OK"),
+          Fill(kAbbreviation, "DREI"), Type("\n"),
+          Answer("C:\\KOB_EA\\Drei\n \ngibt es schon, doch kein Mandant", "OK"),
           Press(Key::kEscape)});
   EXPECT_EQ(Contents(left), before);
   EXPECT_EQ(HostRecords<ClientRecord>(clientFile).size(), 1u);

@@ -118,6 +118,35 @@ TEST(Help, EveryLinkLeadsToATopic) {
 
 using HelpOnForms = BooksTest;
 
+// F1 opens a window's topic whether or not the window has a help button.
+TEST_F(HelpOnForms, F1OpensTheTopicOfTheWindowInFront) {
+  PutHostBytes(programDir / "KOB_EA.HLP", ShippedHelp());
+  struct Case {
+    MenuIndex command;
+    std::vector<Step> open;
+    std::string heading;
+    std::vector<Step> close;
+  };
+  const Case cases[] = {
+      {MenuIndex::kDataOverview, {}, "Info: Datenmengen", {Type("\n")}},
+      {MenuIndex::kBookings,
+       {Alt('k'), ExpectTitle("Kontenliste")},
+       "Buchen\n",
+       {Press(Key::kEscape), Press(Key::kEscape)}},
+      {MenuIndex::kFormEditor,
+       {Type("Text")},
+       "Formulareditor\n",
+       {Send({.code = EventCode::kClose, .window = WindowId::kEditor}), Click("Nein")}},
+  };
+  for (const auto& [command, open, heading, close] : cases) {
+    std::vector<Step> steps = open;
+    steps.push_back(Press(Key::kF1));
+    steps.push_back([&] { EXPECT_THAT(HelpText(), testing::StartsWith(heading)) << heading; });
+    steps.insert(steps.end(), close.begin(), close.end());
+    Play(FromMenu(command), steps);
+  }
+}
+
 // Every whole name that the reference gives a placeholder is filled in by a form: an export keeps
 // what it does not know as it stands.
 TEST_F(HelpOnForms, TheReferenceNamesOnlyPlaceholdersThatExist) {

@@ -66,11 +66,23 @@ TEST_F(MasterData, AnAccountNeedsANumberOfItsOwn) {
     steps.insert(steps.end(),
                  {Fill(kFirstEdit, number), Type("\n"), Answer("andere Nummer", "Abbruch")});
   }
-  steps.insert(
-      steps.end(),
-      {Fill(kFirstEdit, "4530"), Type("\tAuto"), Fill(106, "12,5"), Choose(107, 1), Type("\n"),
-       Click("Bearbeiten"), Fill(115, "1.500,25"), Type("\n"), Click("nach Nummern"),
-       [] { EXPECT_EQ(ControlEntries(kList)[4], "  4530\tAuto"); }, Click("OK")});
+  // A figure that its field cannot hold is refused before anything else, and comes back as it was.
+  const auto add = [&](std::vector<Step> more) {
+    steps.insert(steps.end(), more.begin(), more.end());
+  };
+  const auto refused = [&](ControlId edit, const char* typed, const char* told,
+                           const char* before) {
+    add({Fill(edit, typed), Type("\n"), Answer(told, "OK"),
+         [=] { EXPECT_EQ(ControlText(edit), before); }});
+  };
+  refused(kFirstEdit, "45a", "ganze Zahl", "");
+  add({Fill(kFirstEdit, "4530"), Type("\tAuto")});
+  refused(106, "x", "Prozent", "0");
+  add({Fill(106, "12,5"), Choose(107, 1), Type("\n"), Click("Bearbeiten")});
+  refused(115, "1.5OO", "Betrag", "0");
+  steps.insert(steps.end(),
+               {Fill(115, "1.500,25"), Type("\n"), Click("nach Nummern"),
+                [] { EXPECT_EQ(ControlEntries(kList)[4], "  4530\tAuto"); }, Click("OK")});
   Play(FromMenu(MenuIndex::kChart), steps);
   const auto chart = HostRecords<AccountRecord>(clientDir / kAccountFileName);
   ASSERT_EQ(chart.size(), 8u);

@@ -23,15 +23,43 @@ class Program : public HomeTest {
   }
 };
 
-TEST_F(Program, NeedsAClientAndTakesOverTheDefaultOnesDirectory) {
+// A folder of the default client's name is the user's, with its files and a link among them, so it
+// is named and left; the default client comes once the folder has gone.
+TEST_F(Program, NeedsAClientAndTakesNoFolderThatIsThereForTheDefaultOne) {
   PutHostBytes(home / "P/KOB_EA.EIN", Lines({"KOB-FILEFORMAT", "", "", "Mandant", "1", "7"}));
-  PutHostRecords(home / "P/MANDANT/Konten.KDT", TestChart());
+  PutHostBytes(home / "Eigenes/Brief.txt", "Sehr geehrte Damen und Herren");
+  const fs::path folder = home / "P/mandant";
+  PutHostBytes(folder / "test.tmp", "Notizen");
+  PutHostRecords(folder / "Konten.KDT", TestChart());
+  fs::create_symlink(home / "Eigenes/Brief.txt", folder / "TEST.TMP");
+  const auto before = FilesBelow(folder);
+  const std::string chart = HostBytes(folder / "Konten.KDT");
   Run({Click("Abbrechen"), Answer("Noch keinen Mandant", "Abbruch"), Click("Auswählen"_ansi),
-       ExpectTitle("  [Mandant: MANDANT]"), Send({EventCode::kEndOfSession}),
-       Answer("verlassen", "Nein")});
+       Answer("Verzeichnis\n \nC:\\P\\mandant\n", "OK"),
+       [&] {
+         EXPECT_EQ(FilesBelow(folder), before);
+         EXPECT_EQ(HostBytes(folder / "Konten.KDT"), chart);
+         EXPECT_EQ(HostBytes(folder / "test.tmp"), "Notizen");
+         EXPECT_EQ(HostBytes(home / "Eigenes/Brief.txt"), "Sehr geehrte Damen und Herren");
+         fs::rename(folder, home / "Behalten");
+       },
+       Click("Auswählen"_ansi), ExpectTitle("  [Mandant: MANDANT]"),
+       Send({EventCode::kEndOfSession}), Answer("verlassen", "Nein")});
   EXPECT_EQ(gClientNumber, 0);
-  EXPECT_EQ(HostRecords<AccountRecord>(home / "P/MANDANT/Konten.KDT").size(), TestChart().size());
-  EXPECT_FALSE(fs::exists(home / "P/MANDANT/KONTEN.KDT"));
+  EXPECT_EQ(HostBytes(home / "P/MANDANT/Konten.KDT"), HostBytes(home / "P/STKonten.KDX"));
+  EXPECT_EQ(HostBytes(home / "Behalten/test.tmp"), "Notizen");
+}
+
+// Another program directory whose name reads alike would answer for this one.
+TEST_F(Program, StartsInNoProgramDirectoryWhoseNameReadsLikeAnother) {
+  for (const char8_t* name : {u8"Büro-ś", u8"Büro-ł"}) {
+    fs::rename(home / "P", home / name);
+    CopyShippedFiles(home / "P", false);
+  }
+  const auto before = FilesBelow(home);
+  Play([] { EXPECT_EQ(ProgramMain("C:\\Büro-?"_ansi), EXIT_FAILURE); },
+       {Answer("kann in diesem Verzeichnis nicht", "OK")});
+  EXPECT_EQ(FilesBelow(home), before);
 }
 
 TEST_F(Program, FindsItsBooksAfterAMove) {

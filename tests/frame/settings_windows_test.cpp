@@ -49,7 +49,7 @@ std::vector<SettingsWindow> AllSettingsWindows() {
          EXPECT_EQ(gGeneralFlags, 1);
        }},
       {MenuIndex::kBackupSettings,
-       {Enter("20,9"), Enter("x"), Enter("30"), Enter(" b:\\kopie "), Alt('e')},
+       {Enter("20"), Enter(""), Enter("30"), Enter(" b:\\kopie "), Alt('e')},
        accept,
        [] {
          EXPECT_THAT(std::span(gBackupCounters).first(3), ElementsAre(20, 0, 30));
@@ -178,6 +178,16 @@ TEST_F(SettingsWindows, TheNextBookingHasTheNewRateAndNumber) {
                                             "20 15.03.1996 2/-1 210+12=222 Miete"));
 }
 
+// A counter hands out its whole part; a fraction from an older file must not show.
+TEST_F(SettingsWindows, ACounterIsShownWhole) {
+  gNextBookingNumber = 584948.5;
+  Play(FromMenu(MenuIndex::kGeneralSettings),
+       {ExpectText("584948"),
+        [] { EXPECT_EQ(TopWindowText().find("584948.5"), std::string::npos) << TopWindowText(); },
+        Type("\n\n\n"), Enter("12.7"), Answer("ganze Zahl", "OK"), Enter("12"), Alt('b')});
+  EXPECT_EQ(gNextBookingNumber, 12);
+}
+
 TEST_F(SettingsWindows, ACounterTakesOnlyANumberThatARecordHolds) {
   const Step refused = Answer("zwischen\n1 und 2147483646 liegen", "OK");
   // The cursor stays in a field that refused, so the next number typed is that field's again.
@@ -206,6 +216,14 @@ TEST_F(SettingsWindows, NoCommandGoesAheadWithTheValueThatAFieldRefused) {
         ExpectTitle("allgemeine Einstellung"), Press(Key::kEscape)});
   EXPECT_EQ(gSettingsBytes[kTopMargin], 0);
   EXPECT_FALSE(std::filesystem::exists(configFile));
+
+  // So in the printer dialog: the number of copies typed wrong comes back as it was.
+  const std::string accept = "Übernehmen"_ansi;
+  Play(FromMenu(MenuIndex::kPrinterSetup),
+       {Fill(kFormCopies, "2x"), Click(accept), Answer("ganze Zahl", "OK"),
+        [] { EXPECT_EQ(ControlText(kFormCopies), "1"); }, ExpectTitle("Drucker"),
+        Fill(kFormCopies, "3"), Click(accept)});
+  EXPECT_EQ(gSettingsBytes[kFormPrinterCopies], 3);
 }
 
 TEST_F(SettingsWindows, TheMarginsMoveThePrintedText) {

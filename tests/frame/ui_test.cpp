@@ -46,6 +46,45 @@ TEST_F(Ui, FieldsAreEditedAndLeftByKeysAndClicks) {
   EXPECT_EQ(TakeBeepCount(), 1);
 }
 
+// What a field of each kind takes; blanks alone are nothing entered, which every kind takes.
+TEST_F(Ui, AFieldTakesOnlyWhatItsKindCanHold) {
+  struct Case {
+    FieldKind kind;
+    int length;
+    std::vector<std::string> taken, refused;
+  };
+  const Case cases[] = {
+      {FieldKind::kDate,
+       10,
+       {"", "   ", "15.03.2026", "1.3.96", " 29.02.1996 ", "5", "5.3", "30.3"},
+       {"31.02.2026", "30.2", "32", "1.13.1996", "15.03.2100", "heute", "15-03-1996",
+        "15.03.19x6"}},
+      {FieldKind::kAmount,
+       12,
+       {"", "100", "-3", "1.234,56", "1,234.56", "12,5", "3*38,5", " 7 ", "999999999.99"},
+       {"L15", "12a", "1,2,3", "1.2.3", "3*", "*2", "1e5", "--1", "9999999999.99", "12 34"}},
+      {FieldKind::kAmount, 10, {"9999999.99", "-999999.99"}, {"13043478.26", "-9999999.99"}},
+      {FieldKind::kWhole,
+       12,
+       {"", "0", "-3", "500", "1.000", "2147483647"},
+       {"abc", "20,9", "1.5", "7x", "x"}},
+      {FieldKind::kDigits,
+       10,
+       {"", "0012345", "0987 654", "1234567801"},
+       {"12345678O1", "123,45", "12-34", "12.34", "-1", "abc"}},
+      {FieldKind::kRate, 5, {"", "0", "7", "5,5", "10.75", "19"}, {"Abc", "-7", "7%", "1,2,3"}},
+      {FieldKind::kText, 5, {"", "Abc", "31.02.2026", "L15"}, {}},
+  };
+  for (const auto& [kind, length, taken, refused] : cases) {
+    for (const std::string& text : taken) {
+      EXPECT_TRUE(FieldTakes(kind, text, length)) << static_cast<int>(kind) << " " << text;
+    }
+    for (const std::string& text : refused) {
+      EXPECT_FALSE(FieldTakes(kind, text, length)) << static_cast<int>(kind) << " " << text;
+    }
+  }
+}
+
 TEST_F(Ui, ThePeriodDialogRefusesADayThatDoesNotExist) {
   Play([] { EXPECT_EQ(PeriodDialog(), "QU.02.2026"); },
        {Alt('q'), Choose(kFirstPeriodList + 1, 1), Choose(kFirstPeriodList + 2, 30), Click("OK"),

@@ -4,12 +4,12 @@
 namespace kob {
 namespace {
 
-// Other programs number their vouchers by date. Such a number cannot be a booking's, so the row
-// takes the counter's, and booking goes on as before.
-TEST_F(Journey, AVoucherNumberByDateImportedWithYesLeavesNumbersForTheNextBooking) {
+// Other programs number their vouchers by date. Such a number cannot be a booking's, so "Ja" leaves
+// that row out, and booking goes on from the rows stored.
+TEST_F(Journey, AVoucherNumberByDateIsLeftOutWithYesAndBookingGoesOn) {
   const std::filesystem::path file = home / "BELEGE.DOC";
   PutHostBytes(file, Lines({"Nr;Konto;Brutto;Datum;Text;", "20260105001;8400;119;05.01.2026;Beleg",
-                            "7;8400;1,5e3;06.01.2026;Zweiter"}));
+                            "7;8400;1500,00;06.01.2026;Zweiter"}));
   Quit(*StartWithDefaultClient());
   const auto program = StartProgram();
   AwaitMainWindow();
@@ -27,14 +27,15 @@ TEST_F(Journey, AVoucherNumberByDateImportedWithYesLeavesNumbersForTheNextBookin
     Keys(std::string("Tab Home ") + field + " shift+Tab Down");
   }
   Keys("alt+i");
-  AwaitTitle("KOB-E/A\n");
-  Keys("alt+j");
+  AnswerAlert("alt+j");
+  // "Es wurden 2 Buchungen importiert."
+  AnswerAlert("Return");
   AwaitMainWindow();
   Keys("F2");
-  AwaitTitle("Buchen [2]");
+  AwaitTitle("Buchen [1]");
   Write("\n\n4210\nzuletzt");
   Keys("alt+b");
-  AwaitTitle("Buchen [3]");
+  AwaitTitle("Buchen [2]");
   Keys("Escape");
   Quit(*program);
 
@@ -42,7 +43,7 @@ TEST_F(Journey, AVoucherNumberByDateImportedWithYesLeavesNumbersForTheNextBookin
   for (const BookingRecord& booking : HostRecords<BookingRecord>(clientDir / kBookingFileName)) {
     stored.push_back(std::to_string(booking.nummer) + ' ' + booking.buchungstext.str());
   }
-  EXPECT_THAT(stored, testing::ElementsAre("1 Beleg", "7 Zweiter", "8 Zuletzt"));
+  EXPECT_THAT(stored, testing::ElementsAre("7 Zweiter", "8 Zuletzt"));
 }
 
 }  // namespace

@@ -142,43 +142,69 @@ void ExpectNumbersOnce(const std::vector<BookingRecord>& bookings) {
   EXPECT_EQ(repeated, 0) << "numbers handed out again, the first " << example;
 }
 
-TEST_F(Killing, AKilledImportLeavesNoNumberToBeHandedOutAgain) {
-  constexpr int kRows = 1'000'000, kImportKills = 3;
-  PutHostBytes(home / "ALT.DBF",
-               DbaseTable({{"T", 'C', 1}}, std::vector<std::string>(kRows, " x")));
+// Killed while it stores, an import leaves every row or none: the next start takes back the rows
+// of one that did not end. Imported again, each row is stored once, and no number twice.
+TEST_F(Killing, AKilledImportLeavesNoneOfItsRowsAndImportedAgainStoresEachOnce) {
+  constexpr int kRows = 200'000, kImportKills = 3;
+  PutHostBytes(home / "ALT.DBF", DbaseTable({{"K", 'C', 4}, {"D", 'D', 8}, {"T", 'C', 1}},
+                                            std::vector<std::string>(kRows, " 840019960201x")));
   const unsigned seed = JourneySeed();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
-  std::uniform_int_distribution<int> rowsFirst(1, kRows / 2);
+  std::uniform_int_distribution<int> rowsFirst(1, kRows - 1);
   const std::filesystem::path file = clientDir / kBookingFileName;
-
-  Quit(*StartWithDefaultClient());
-  int struck = 0;
-  for (int kill = 0; kill < kImportKills; ++kill) {
-    const int64_t before = RecordsIn(file, sizeof(BookingRecord));
-    const auto program = StartProgram();
-    AwaitMainWindow();
+  const std::filesystem::path note = clientDir / "IMPORT.RUN";
+  const auto import = [&] {
     Keys("alt+d i");
     AwaitTitle("Import");
     Keys("alt+b alt+d Return");
     AwaitTitle("DBasedatei");
     Write((home / "ALT.DBF").string() + "\n");
     AwaitTitle("Import");
-    // The file's one column becomes the booking text, the last of the fields.
+    // The columns become the Buchkonto, the Datum and the Buchungstext, the last of the fields.
+    Keys("Tab Home Down Down shift+Tab Down");
+    Keys("Tab Home Down Down Down Down Down Down Down shift+Tab Down");
     Keys("Tab End alt+i");
     AwaitTitle("arbeitet");
-    const int64_t aim = before + rowsFirst(random);
+  };
+
+  Quit(*StartWithDefaultClient());
+  BookOneMore(0);
+  const std::string before = HostBytes(file);
+  int struck = 0;
+  for (int kill = 0; kill < kImportKills; ++kill) {
+    auto program = StartProgram();
+    AwaitMainWindow();
+    import();
+    const int64_t aim = 1 + rowsFirst(random);
     AwaitClosely("row " + std::to_string(aim) + " stored",
                  [&] { return RecordsIn(file, sizeof(BookingRecord)) >= aim; });
     program->Kill();
-    struck += RecordsIn(file, sizeof(BookingRecord)) < before + kRows;
+    struck += std::filesystem::exists(note) && RecordsIn(file, sizeof(BookingRecord)) > 1;
+    // The next start takes the rows back before anything else, and says so.
+    program = StartProgram();
+    AnswerAlert("Return");
+    AwaitMainWindow();
+    Quit(*program);
+    ASSERT_EQ(HostBytes(file), before) << "kill " << kill;
+    ASSERT_FALSE(std::filesystem::exists(note)) << "kill " << kill;
   }
+  ASSERT_EQ(struck, kImportKills) << "kills that struck while rows were stored";
 
-  const int stored = static_cast<int>(HostRecords<BookingRecord>(file).size());
-  ASSERT_GT(stored, 0);
-  ASSERT_EQ(struck, kImportKills) << "kills that struck during an import";
-  BookOneMore(stored);
+  const auto program = StartProgram();
+  AwaitMainWindow();
+  import();
+  // "Es wurden 200000 Buchungen importiert."
+  AnswerAlert("Return");
+  AwaitMainWindow();
+  Quit(*program);
+  BookOneMore(kRows + 1);
   const auto bookings = HostRecords<BookingRecord>(file);
+  ASSERT_EQ(bookings.size(), kRows + 2);
+  EXPECT_EQ(
+      std::ranges::count_if(
+          bookings, [](const BookingRecord& booking) { return booking.buchungstext.str() == "x"; }),
+      kRows);
   ASSERT_EQ(bookings.back().buchungstext.str(), "Zuletzt");
   ExpectNumbersOnce(bookings);
 }
@@ -208,6 +234,7 @@ void PutOrders(const std::filesystem::path& sister, int count) {
   PutHostRecords(sister / "LINES2.KDT", std::vector<OrderLineExtraRecord>(count));
   PutHostRecords(sister / "GOODS.KDT", std::vector{article});
   PutHostRecords(sister / "CUSTM.KDT", std::vector<CustomerRecord>(1));
+  PutHostBytes(sister / "DIRCT.KDT", "");
 }
 
 TEST_F(Killing, AKilledTransferBooksEveryOrderOnceWhenRunAgain) {

@@ -205,16 +205,17 @@ class NewUserJourney : public InstallingJourney {
                                 std::to_string(Today().year)));
   }
 
-  // Depreciation counts as an expense at the asset account's rate, without VAT of its own.
+  // Depreciation carries no VAT of its own, so it stands at 0 % with the rent; the asset's VAT,
+  // booked without a base, stays at its account's rate.
   void ExpectStatements() const {
     const double writtenOff = WrittenOff();
     const auto vatReturn = PdfLines(vatReturnPdf);
     for (const std::string& line :
          {"Weber Beratung"s, "Steuernummer: 214/5678/0815"s, "Finanzamt: Köln-Mitte"s,
           "Beträge in EUR"s, "zum Steuersatz von 19 % 3500.00 665.00"s,
-          "Summe der Umsätze 3500.00 665.00"s,
-          "zum Steuersatz von 19 % " + Amount(200 + writtenOff) + " 608.00",
-          "zum Steuersatz von 0 % 800.00 0.00"s, "Verbleibende Vorauszahlung 57.00"s}) {
+          "Summe der Umsätze 3500.00 665.00"s, "zum Steuersatz von 19 % 200.00 608.00"s,
+          "zum Steuersatz von 0 % " + Amount(800 + writtenOff) + " 0.00",
+          "Verbleibende Vorauszahlung 57.00"s}) {
       EXPECT_THAT(vatReturn, Contains(Utf8ToAnsi(line)));
     }
     const auto profit = PdfLines(profitPdf);

@@ -10,18 +10,24 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 
-// A backup restored into a second installation as the README says, while the first one is still
-// there and is only then uninstalled.
+// A backup of one of two clients restored into a second installation as the README says, while
+// the first one is still there and is only then uninstalled.
 class RestoreJourney : public InstallingJourney {
  protected:
-  static void CreateClient() {
+  static void CreateClient(const std::string& name) {
     AwaitTitle("Mandantenverwaltung");
     Keys("alt+n");
     AwaitTitle("Mandanten-Einrichtung");
-    Write("Weber\n");
+    Write(name + "\n");
     AwaitTitle("Mandantenverwaltung");
-    Keys("alt+w");
-    AwaitTitle("[Mandant: Weber]");
+    Keys("shift+Tab End Return");  // the new one is the last in the list
+    AwaitTitle("[Mandant: " + name + ']');
+  }
+
+  static std::map<std::string, std::string> Contents(const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const std::string& file : FilesBelow(folder)) contents[file] = HostBytes(folder / file);
+    return contents;
   }
 
   // Leaves the editor on the main window after the bookings, which follow those there are.
@@ -69,7 +75,10 @@ TEST_F(RestoreJourney, EveryBookingOfTheNewInstallationOutlivesTheOldOne) {
   Install("C:\\Buero-alt");
   {
     const auto program = Launch("fuer-Windows");
-    CreateClient();
+    CreateClient("Meier");
+    Book(0, {"Kasse"});
+    Keys("alt+e m");
+    CreateClient("Weber");
     Book(0, {"Beratung", "Seminar"});
     Keys("alt+d s");
     AwaitTitle("KOB-E/A\n");
@@ -79,21 +88,26 @@ TEST_F(RestoreJourney, EveryBookingOfTheNewInstallationOutlivesTheOldOne) {
   }
   const fs::path oldBooks = oldDir / "Weber" / kBookingFileName;
   ASSERT_THAT(Texts(oldBooks), ElementsAre("1 Beratung", "2 Seminar"));
-  const std::string oldBytes = HostBytes(oldBooks);
+  const auto oldFiles = Contents(oldDir);
 
   Install("C:\\Buero-neu");
   Restore(newDir);
   {
+    // Meier's books are the old installation's: choosing him says so, and nothing is written.
     Process program({newDir / "KOB_EA.EXE"});
     AwaitTitle("Mandantenverwaltung");
     Keys("Return");
+    AnswerAlert("Return");
+    AwaitTitle("Mandantenverwaltung");
+    Keys("Tab End Return");
     AwaitTitle("[Mandant: Weber]");
     Book(2, {"Miete"});
     Quit(program);
   }
   const fs::path newBooks = newDir / "Weber" / kBookingFileName;
   EXPECT_THAT(Texts(newBooks), ElementsAre("1 Beratung", "2 Seminar", "3 Miete"));
-  EXPECT_TRUE(HostBytes(oldBooks) == oldBytes);
+  EXPECT_FALSE(fs::exists(newDir / "Meier"));
+  EXPECT_TRUE(Contents(oldDir) == oldFiles);
 
   {
     Process uninstaller({oldDir / "TILGER.EXE"});
@@ -132,18 +146,32 @@ class KilledBackupJourney : public Journey {
     Keys("j");
   }
 
+  // The set as it shows, without the drafts beside it.
   std::map<std::string, std::string> Set() const {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::directory_iterator(driveA)) {
-      files[entry.path().filename()] = HostBytes(entry);
+      const std::string name = entry.path().filename();
+      if (!name.starts_with('.')) files[name] = HostBytes(entry);
     }
     return files;
+  }
+
+  // How many records the draft of the bookings' copy holds so far.
+  int64_t DraftedBookings() const {
+    int64_t most = 0;
+    for (const auto& entry : fs::directory_iterator(driveA)) {
+      if (entry.path().filename().native().starts_with(".BUCHUNG.KDT.")) {
+        most = std::max(most, RecordsIn(entry, 81));
+      }
+    }
+    return most;
   }
 
   const fs::path driveA = home / "KOB-Laufwerk-A";
 };
 
-TEST_F(KilledBackupJourney, LeavesNoSettingsOlderThanTheBookingsBesideThem) {
+// The copies are made beside the last set, which they replace only once all are whole.
+TEST_F(KilledBackupJourney, LeavesTheLastSetWholeAndItsDraftsGoWithTheNextBackup) {
   constexpr int kAttempts = 10, kBookings = 301000;
   Quit(*StartWithDefaultClient());
   PutBooks(1000, 1);
@@ -155,23 +183,31 @@ TEST_F(KilledBackupJourney, LeavesNoSettingsOlderThanTheBookingsBesideThem) {
   }
   const auto earlier = Set();
   ASSERT_TRUE(earlier.contains("KOB_EA.CFG"));
+  ASSERT_TRUE(earlier.at("KOB_EA.SIC").ends_with("komplett\r\n"));
 
   PutBooks(kBookings, 50000);
-  const std::string orders = HostBytes(clientDir / kDtaBookingFileName);
   int struck = 0;
   for (int attempt = 0; attempt < kAttempts && struck == 0; ++attempt) {
     for (const auto& [name, bytes] : earlier) PutHostBytes(driveA / name, bytes);
     auto program = StartProgram();
     StartBackup();
-    AwaitClosely("the bookings' copy",
-                 [&] { return RecordsIn(driveA / kBookingFileName, 81) == kBookings; });
+    AwaitClosely("the bookings' copy", [&] { return DraftedBookings() == kBookings; });
     program->Kill();
-    if (HostBytes(driveA / kDtaBookingFileName) == orders) continue;  // too late
+    if (Set() != earlier) continue;  // too late: the copies were taking their places
     ++struck;
-    EXPECT_EQ(HostBytes(driveA / "KOB_EA.CFG"), HostBytes(clientDir / "KOB_EA.CFG"));
-    EXPECT_FALSE(HostBytes(driveA / "KOB_EA.SIC").ends_with("komplett\r\n"));
+    EXPECT_EQ(DraftedBookings(), kBookings);  // left hidden, until the next backup
   }
-  EXPECT_EQ(struck, 1) << "no kill struck between the bookings and the last copy";
+  EXPECT_EQ(struck, 1) << "no kill struck while the copies were made";
+
+  const auto program = StartProgram();
+  StartBackup();
+  Await("the next backup", [&] { return Set() != earlier && DraftedBookings() == 0; });
+  Quit(*program);
+  EXPECT_EQ(Set().at(kBookingFileName), HostBytes(clientDir / kBookingFileName));
+  EXPECT_TRUE(Set().at("KOB_EA.SIC").ends_with("komplett\r\n"));
+  for (const auto& entry : fs::directory_iterator(driveA)) {
+    EXPECT_FALSE(entry.path().filename().native().starts_with('.')) << entry.path();
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "books/records/booking_record.h"
 #include "books/records/sister_records.h"
 #include "frame/base/dates.h"
+#include "frame/store/account_record.h"
 #include "tests/support/desktop.h"
 
 namespace kob {
@@ -32,6 +33,7 @@ void PutOneOrder(const fs::path& sister) {
   PutHostRecords(sister / "LINES2.KDT", std::vector<OrderLineExtraRecord>(1));
   PutHostRecords(sister / "GOODS.KDT", std::vector{article});
   PutHostRecords(sister / "CUSTM.KDT", std::vector<CustomerRecord>(1));
+  PutHostBytes(sister / "DIRCT.KDT", "");
 }
 
 // The chooser is the program's own library, and opens on the directory that the program runs in.
@@ -53,6 +55,8 @@ TEST_F(Journey, OrdersComeOverFromTheDirectoryChosen) {
   EXPECT_EQ(bookings[0].buchungstext.str(), "Aufnr.1001 Rechnr.R7");
   EXPECT_EQ(bookings[0].netto + bookings[0].mwst, 115);
   EXPECT_EQ(bookings[0].mwst, 15);
+  const auto chart = HostRecords<AccountRecord>(clientDir / kAccountFileName);
+  EXPECT_EQ(chart.at(bookings[0].konto).nummer, 8400);
   EXPECT_TRUE(HostRecords<OrderExtraRecord>(sister / "ORDHD2.KDT")[0].flags.Has(kTransferredFlag));
   EXPECT_NE(HostBytes(clientDir / "KOB_EA.CFG").find("C:\\FAKT\r\n"), std::string::npos);
 }

@@ -85,6 +85,7 @@ class ListOutput : public BooksTest {
       InjectText(Typed(file) + '\n');
       if (abort) InjectKey(Key::kEscape);
     });
+    if (abort) steps.push_back(Answer("Es wurde keine Datei geschrieben", "OK"));
     const double seconds = Run(kExportItem, steps);
     const std::string bytes = HostBytes(file);
     const auto lines = Split(bytes, '\n');
@@ -126,9 +127,9 @@ TEST_F(ListOutput, ExportsEachRowOnceAndStopsWhenAsked) {
   for (int n = 1; n <= 100000; ++n) ASSERT_EQ(lines[n], Row(n)) << n;
   EXPECT_EQ(lines[100001], "\r");
 
-  // Esc stands for a click on "Abbruch".
-  const auto rest = Export({}, true).first;
-  EXPECT_LT(rest.size(), 1000u);
+  // Esc stands for a click on "Abbruch", which leaves no file.
+  Export({}, true);
+  EXPECT_FALSE(fs::exists(home / "Export.DOC"));
 }
 
 TEST_F(ListOutput, PutsOutTheRowsChosenInEitherOrder) {
@@ -179,6 +180,14 @@ TEST_F(ListOutput, WritesTheFileConfirmedAndKeepsTheOldOneUntilTheNewIsWhole) {
                     [] { FailNthWrite(2); }, Click("Ja"), Answer("nicht speichern", "Abbruch")});
   FailNthWrite(0);
   EXPECT_EQ(HostBytes(ours), users);
+  // Stopped, it leaves the file as it was, and says so.
+  Run(kExportItem, {Click("OK"), chooseOurs, ExpectText("Konten.TXT"),
+                    [] {
+                      Click("Ja")();
+                      InjectKey(Key::kEscape);
+                    },
+                    Answer("Die Datei Konten.TXT bleibt, wie sie war.", "OK")});
+  EXPECT_EQ(HostBytes(ours), users);
   Run(kExportItem, {Click("OK"), chooseOurs, Click("Ja")});
   EXPECT_EQ(HostBytes(ours), exported);
   EXPECT_EQ(HostBytes(theirs), users);
@@ -221,12 +230,17 @@ TEST_F(ListOutput, WideFiguresKeepTheirColumns) {
       "    0 01.03     1 8400 Erlöse  Büro                  0.15     1.00     1.15 "_ansi;
   const std::string wide =
       " 9999 01.03 10000 8400 Erlöse  Büro               1000.00 86956.51 87956.51 "_ansi;
+  // The window measures the rows that it shows, and widens a column once a wider value comes
+  // into view; the first rows are drawn without reading the others.
   Play(
       [&] {
         ShowRecordList(records, "L.TMP", ListKind::kBookings, ListMode::kView, "Liste", layout);
       },
-      {ExpectText("  " + heading + "\n  " + first + "\n"), Press(Key::kEnd),
-       ExpectText("\n  " + wide + "\n"), Press(Key::kEscape)});
+      {ExpectText(
+           "  Pos   Datum Numm Konto        Buchungstext       MwSt   Netto   Brutto  \n"
+           "      0 01.03    1 8400 Erlöse  Büro                 0.15    1.00    1.15 \n"_ansi),
+       Press(Key::kEnd), ExpectText("  " + heading + "\n"), ExpectText("\n  " + wide + "\n"),
+       Press(Key::kHome), ExpectText("\n  " + first + "\n"), Press(Key::kEscape)});
 
   const auto lines = Export({Click("ASC II ohne Trennung")}).first;
   ASSERT_EQ(lines.size(), 10004u);

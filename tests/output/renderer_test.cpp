@@ -110,8 +110,8 @@ TEST_F(Renderer, PutsEveryCommandOfAFormInItsPlace) {
       "{SCHRIFT.FETT}Fett {SCHRIFT.KURSIV}Kursiv {SCHRIFT.UNTER}Unter {SCHRIFT.LIGHT}Licht\r\n"
       "{SCHRIFT.BIG}Gross\r\n"
       "{SCHRIFT.NORMAL}Normal {SCHRIFT.BREIT}Breit {SCHRIFT.SCHMAL}Schmal {SCHRIFT.DOPPELT}Doppelt\r\n"
-      "{SCHRIFT.NORMAL}{SCHRIFT.TYPE:Arial}Arial {SCHRIFT.XYFAKT:2}Faktor {SCHRIFT.HEIGHT:8}Hoch "
-      "{SCHRIFT.COLOR:255}Rot {SCHRIFT.WINKEL:900}Winkel\r\n"
+      "{SCHRIFT.NORMAL}{SCHRIFT.TYPE:Arial}Arial {SCHRIFT.XYFAKT:2}Faktor {SCHRIFT.COLOR:255}Rot "
+      "{SCHRIFT.HEIGHT:8}Hoch {SCHRIFT.WINKEL:900}Winkel\r\n"
       "{SCHRIFT.NORMAL}Ende{NEXTPAGE}\r\n"
       "{ACHTUNG}Rückseite\r\n"_ansi,
       {Answer("Rückseite zum Drucken"_ansi, "OK")}));
@@ -157,7 +157,7 @@ TEST_F(Renderer, PutsEveryCommandOfAFormInItsPlace) {
 
 // A sheet of A4 has 200 x 287 mm to print on; what lies beyond stays off the margin, as on paper.
 TEST_F(Renderer, LeavesTheMarginsOfAFileBlank) {
-  ASSERT_TRUE(Print(std::string(300, 'M') + "{LINIE:0|100|400|100}{LINIE:100|0|100|400}"));
+  ASSERT_TRUE(Print("{LINIE:0|2|400|2}{LINIE:0|100|400|100}{LINIE:100|0|100|400}"));
   const Picture page = FirstPage(pdf);
   for (const double y : {2.0, 100.0}) {
     EXPECT_TRUE(page.Near(199, y)) << y;
@@ -165,6 +165,52 @@ TEST_F(Renderer, LeavesTheMarginsOfAFileBlank) {
   }
   EXPECT_TRUE(page.Near(100, 286));
   EXPECT_FALSE(page.Near(100, 288.5));
+}
+
+// A4 in a file is 2362 device units wide; the printer's font takes 30 a character.
+TEST(FitLines, TheMarginGivesWayBeforeTheFontAndNoLineIsCut) {
+  struct Case {
+    int widest, margin;
+    std::optional<LineFit> fit;
+  };
+  const Case cases[] = {
+      {74 * 30, 0, LineFit{0}},
+      {74 * 30, 4 * 30, LineFit{120}},
+      {74 * 30, 10 * 30, LineFit{142}},
+      {74 * 30, 255 * 30, LineFit{142}},
+      {2362, 300, LineFit{0}},
+      {2363, 0, LineFit{0, 29 / 30.0}},
+      {120 * 30, 10 * 30, LineFit{0, 19 / 30.0}},
+      {236 * 30, 0, LineFit{0, 10 / 30.0}},
+      {237 * 30, 0, std::nullopt},
+  };
+  for (const auto& [widest, margin, fit] : cases) {
+    const std::optional<LineFit> found = FitLines(widest, margin, 2362);
+    ASSERT_EQ(found.has_value(), fit.has_value()) << widest << ", " << margin;
+    if (!fit) continue;
+    EXPECT_EQ(found->margin, fit->margin) << widest << ", " << margin;
+    EXPECT_DOUBLE_EQ(found->share, fit->share) << widest << ", " << margin;
+    EXPECT_LE(found->margin + widest * found->share, 2362) << widest << ", " << margin;
+  }
+}
+
+// A line too wide for the paper comes whole in a narrower font, the columns of the lines still one
+// under the other; one that would need too narrow a font prints nothing, and says why.
+TEST_F(Renderer, FitsAWideLineOrRefusesIt) {
+  gSettingsBytes[kLeftMargin] = 10;
+  const std::string wide = std::string(95, '-') + " 99999999.99";
+  ASSERT_TRUE(Print(wide + "\r\n" + std::string(96, ' ') + "{SCHRIFT.FETT}12.90\r\n"));
+  const auto words = Words(pdf);
+  ASSERT_TRUE(words.contains("99999999.99"));
+  ASSERT_TRUE(words.contains("12.90"));
+  EXPECT_NEAR(words.at("12.90").x, words.at("99999999.99").x, 0.5);
+  const std::string line = PdfPages(pdf).front();
+  EXPECT_THAT(line, testing::HasSubstr(" 99999999.99\n"));
+
+  fs::remove(pdf);
+  EXPECT_FALSE(Print(std::string(237, 'M') + " 1234.56",
+                     {Answer("zu breit für das Papier"_ansi, "Abbruch")}));
+  EXPECT_FALSE(fs::exists(pdf));
 }
 
 }  // namespace

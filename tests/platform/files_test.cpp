@@ -7,6 +7,7 @@
 #include "platform/folders.h"
 #include "platform/lz.h"
 #include "platform/paths.h"
+#include "platform/places.h"
 #include "tests/support/desktop.h"
 
 namespace kob {
@@ -106,23 +107,39 @@ TEST_F(Files, AFailedOrAbandonedReplacementLeavesTheOldFile) {
   EXPECT_EQ(std::distance(fs::directory_iterator(home), {}), 1);
 }
 
-TEST_F(Files, ADraftLeftByAKilledProgramOnThisHostGoesWithTheNextReplacement) {
-  char host[256] = {};
-  gethostname(host, sizeof host - 1);
-  const pid_t dead = fork();
-  if (dead == 0) _exit(0);
-  waitpid(dead, nullptr, 0);
-  const std::string ours = ".F." + std::string(host) + '.';
+// Whatever file it was a draft of: the next replacement in the folder is the first write there.
+TEST_F(Files, ADraftLeftByAKilledProgramOnThisHostGoesWithTheNextReplacementInItsFolder) {
+  const std::string ours = ".F." + HostName() + '.', dead = DraftOfAKilledProgram("F");
+  const std::string pid = dead.substr(ours.size());
   const std::vector<std::string> kept = {ours + std::to_string(getppid()), ours + "99999999999",
-                                         ".F.elsewhere.1",
-                                         ".G." + std::string(host) + '.' + std::to_string(dead)};
+                                         ".F.elsewhere.1", ".G" + ours + "x1", "G" + ours + pid};
   for (const std::string& name : kept) PutHostBytes(home / name, "");
-  PutHostBytes(home / (ours + std::to_string(dead)), "");
+  for (const char* name : {".F.", ".Brief.txt.", ".TEST.TMP."}) {
+    PutHostBytes(home / (name + HostName() + '.' + pid), "");
+  }
   ReplaceFile("C:\\F", "new");
   std::vector<std::string> left = kept;
   left.push_back("F");
   std::ranges::sort(left);
   EXPECT_EQ(FilesBelow(home), left);
+}
+
+// The lock's file and a probe of a folder write through no link, and the probe touches no file.
+TEST_F(Files, TheLockAndTheProbeWriteThroughNoLinkAndTouchNoFile) {
+  PutHostBytes(home / "Brief.txt", "Brief");
+  PutHostBytes(home / "P/test.tmp", "Notiz");
+  fs::create_symlink(home / "Brief.txt", home / "P/CONTROLL.NET");
+  fs::create_symlink(home / "Brief.txt", home / "P/TEST.TMP");
+  ASSERT_TRUE(LockFile("C:\\P\\CONTROLL.NET", "C:\\P\r\n"));
+  UnlockFile();
+  EXPECT_TRUE(TakesFiles("C:\\P"));
+  EXPECT_FALSE(TakesFiles("C:\\FEHLT"));
+  EXPECT_EQ(HostBytes(home / "Brief.txt"), "Brief");
+  EXPECT_EQ(HostBytes(home / "P/test.tmp"), "Notiz");
+  EXPECT_FALSE(fs::is_symlink(home / "P/CONTROLL.NET"));
+  EXPECT_EQ(HostBytes(home / "P/CONTROLL.NET"), "C:\\P\r\n");
+  EXPECT_THAT(FilesBelow(home),
+              testing::ElementsAre("Brief.txt", "P/CONTROLL.NET", "P/TEST.TMP", "P/test.tmp"));
 }
 
 TEST_F(Files, CopyingExpandsWhatMscompressPacked) {

@@ -240,6 +240,49 @@ TEST_F(Installer, WritesThroughNoLinkInTheProgramDirectory) {
   }
 }
 
+// The outer installation's uninstaller would empty a folder directly below it, and a name beyond
+// the program's text reads like another folder's.
+TEST_F(Installer, TakesNoFolderBelowAnInstallationNorOneOfANameThatReadsLikeAnother) {
+  for (const char* name : {"KOB_EA.EXE", "Mandant.KDT", "FIRMA/BUCHUNG.KDT"}) {
+    PutHostBytes(programDir / name, "old");
+  }
+  PutHostBytes(home / "REST/Mandant.KDT", "clients");  // one that has lost its program
+  for (const fs::path& empty : {programDir / "LEER", home / "REST/LEER"}) create_directory(empty);
+  fs::create_directory_symlink(programDir / "LEER", home / "HINEIN");
+  PutHostBytes(home / u8"Büro-ś/KOB_EA.EXE", "old");
+  create_directory(home / u8"Büro-ł");
+  const Step below = Answer("liegt in einer Installation", "Weiter");
+  const Step unnamable = Answer("kann in diesem Verzeichnis nicht", "Weiter");
+  const auto before = FilesBelow(home);
+  const std::pair<std::string, Step> cases[] = {
+      {"C:\\KOB_EA\\LEER", below}, {"C:\\KOB_EA\\NEU", below}, {"C:\\KOB_EA\\FIRMA", below},
+      {"C:\\REST\\LEER", below},   {"C:\\HINEIN", below},      {"C:\\Büro-?"_ansi, unnamable},
+  };
+  for (const auto& [target, told] : cases) {
+    SCOPED_TRACE(target);
+    Run({Fill(kTargetEdit, target), install, told, Click("Abbruch")});
+    EXPECT_EQ(FilesBelow(home), before);
+    EXPECT_FALSE(exists(programDir / "NEU"));
+  }
+  EXPECT_THAT(commands, IsEmpty());
+}
+
+// A killed installation leaves files of the set alone, and the folder is taken again; a file of
+// the user's beside them is not the set's.
+TEST_F(Installer, TakesAgainAFolderThatAKilledInstallationLeft) {
+  for (const char* name : {"KOBLAYER.DLL", "WINHELP.EXE", "UMS.FOR"}) {
+    PutHostBytes(home / "Halb" / name, "half");
+    PutHostBytes(home / "Fremd" / name, "half");
+  }
+  PutHostBytes(home / "Fremd/Brief.txt", "Sehr geehrte Damen und Herren");
+  Run({Fill(kTargetEdit, "C:\\Fremd"), install, refused, Click("Abbruch")});
+  EXPECT_THAT(FilesBelow(home / "Fremd"),
+              ElementsAre("Brief.txt", "KOBLAYER.DLL", "UMS.FOR", "WINHELP.EXE"));
+  Run({Fill(kTargetEdit, "C:\\Halb"), install, succeeded});
+  EXPECT_EQ(HostBytes(home / "Halb/KOB_EA.EXE"), "new");
+  EXPECT_EQ(HostBytes(home / "Halb/UMS.FOR"), "half");  // the user's to edit
+}
+
 TEST_F(Installer, CanBeTriedAgainAfterAMissingFileOrAFullDisk) {
   fs::remove(source / "KOB_EA.EX_");
   const Step mendTheSet = [&] {
@@ -277,6 +320,28 @@ TEST_F(Uninstaller, DeletesAnyNumberOfFilesButFollowsNoLink) {
   EXPECT_THAT(FilesBelow(home), ElementsAre("Briefe/Brief"));
   EXPECT_EQ(HostBytes(home / "Briefe/Brief"), "Sehr geehrte Damen und Herren");
   EXPECT_EQ(commands.size(), 1);
+}
+
+// A subdirectory's name that reads as OEM text leads to its look-alike first, which here is a link.
+TEST_F(Uninstaller, FollowsNoLinkThatASubdirectorysNameLeadsTo) {
+  PutHostBytes(home / "Briefe/Brief", "Sehr geehrte Damen und Herren");
+  PutHostBytes(programDir / u8"A–B/Notiz", "Notiz");
+  fs::create_directory_symlink(home / "Briefe", programDir / u8"AûB");
+  Run({remove, remove, Answer("Programmgruppe", "Nein"), Answer("nicht alles", "Weiter")});
+  EXPECT_EQ(HostBytes(home / "Briefe/Brief"), "Sehr geehrte Damen und Herren");
+  EXPECT_THAT(FilesBelow(home), testing::Contains("Briefe/Brief"));
+}
+
+// Two program directories whose names read alike: neither uninstaller deletes anything.
+TEST_F(Uninstaller, DeletesNothingWhereTheNameReadsLikeAnother) {
+  for (const char8_t* name : {u8"Büro-ś", u8"Büro-ł"}) {
+    PutHostBytes(home / name / "KOB_EA.EXE", "");
+    PutHostBytes(home / name / "FIRMA/BUCHUNG.KDT", "books");
+  }
+  const auto before = FilesBelow(home);
+  Run({remove, remove, Answer("kann in diesem Verzeichnis nicht", "Weiter")}, "C:\\Büro-?"_ansi);
+  EXPECT_EQ(FilesBelow(home), before);
+  EXPECT_THAT(commands, IsEmpty());
 }
 
 TEST_F(Uninstaller, SaysWhereSomethingIsLeft) {

@@ -315,6 +315,14 @@ void Journey::TransferOrders(bool choose) {
     AwaitTitle("Verzeichnis");
     Keys("alt+w");
     AwaitTitle("aus KOB-Faktura");
+    // A new client has no booking account for the rates, and OK waits for one: 8400, the
+    // standard chart's sales.
+    Keys("alt+o");
+    AnswerAlert("Return");
+    AwaitTitle("aus KOB-Faktura");
+    // From OK back over the directory, the money account and the payment kind.
+    Keys("shift+Tab shift+Tab shift+Tab shift+Tab");
+    Write("84");
   }
   Keys("alt+o");
 }

@@ -65,7 +65,8 @@ class Journey : public HomeTest {
   static void AwaitMainWindow() { AwaitTitle("[Mandant: "); }
   static void Quit(Process& program);
   // From the main window into the booking editor, there to take over the orders of the invoicing
-  // product: from the directory that the program runs in when `choose`, else from the one in the
+  // product: from the directory that the program runs in, with 8400 as the account of every rate
+  // once OK has asked for one, when `choose`; else from the directory and the accounts in the
   // settings. Ends with OK.
   static void TransferOrders(bool choose);
 

@@ -1,6 +1,10 @@
 #include "tests/support/home.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -64,6 +68,19 @@ void CopyShippedFiles(const fs::path& folder, bool withPrograms) {
         type == ".FOR" || type == ".EXP" || type == ".TAB" || type == ".KDX" || type == ".HLP";
     if (data || (withPrograms && (type == ".EXE" || type == ".DLL"))) fs::copy(file, folder);
   }
+}
+
+std::string HostName() {
+  char host[HOST_NAME_MAX + 1] = {};
+  gethostname(host, sizeof host - 1);
+  return host;
+}
+
+std::string DraftOfAKilledProgram(std::string_view name) {
+  const pid_t dead = fork();
+  if (dead == 0) _exit(0);
+  waitpid(dead, nullptr, 0);
+  return '.' + std::string(name) + '.' + HostName() + '.' + std::to_string(dead);
 }
 
 std::string Lines(const std::vector<std::string>& lines) {

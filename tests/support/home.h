@@ -36,6 +36,11 @@ std::vector<std::string> FilesBelow(const std::filesystem::path& folder);
 // The program's shipped files, copied into `folder`.
 void CopyShippedFiles(const std::filesystem::path& folder, bool withPrograms);
 
+// This host's name, and the number of a process that has ended: the name of a draft that a
+// program killed while it replaced `name` leaves beside it.
+std::string HostName();
+std::string DraftOfAKilledProgram(std::string_view name);
+
 // Each text as a line that ends with CR LF.
 std::string Lines(const std::vector<std::string>& lines);
 

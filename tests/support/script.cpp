@@ -30,6 +30,8 @@ void PlaySteps(const std::function<void()>& program, const std::vector<Step>& st
     program();
     EXPECT_TRUE(rest || taken == steps.size())
         << "The program returned before the script had ended.";
+  } catch (const ProgramKilled&) {
+    // Like the process, it ends there.
   } catch (const ScriptStopped& stopped) {
     ADD_FAILURE() << "Step " << taken << ": " << AnsiToUtf8(stopped.report);
   } catch (const std::exception& error) {

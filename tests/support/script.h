@@ -13,7 +13,8 @@ namespace kob {
 
 using Step = std::function<void()>;
 
-// Runs `program` until it returns, which must be when the steps are used up.
+// Runs `program` until it returns, which must be when the steps are used up, or until a kill
+// (KillAtNthWrite) ends it.
 void Play(const std::function<void()>& program, const std::vector<Step>& steps);
 // For a program that may end early, as after a failure: once the steps are used up, `rest` takes
 // every further one.

@@ -6,7 +6,6 @@
 #include "tests/support/home.h"
 
 namespace kob {
-namespace {
 
 ArticleRecord MakeArticle(const char* vatIndex, double priceUnit) {
   ArticleRecord article{};
@@ -14,8 +13,6 @@ ArticleRecord MakeArticle(const char* vatIndex, double priceUnit) {
   article.priceUnit = priceUnit;
   return article;
 }
-
-}  // namespace
 
 void PutSisterSettings(const std::filesystem::path& file, int priceMode) {
   const std::vector<std::string> rates = {"19", "7"},

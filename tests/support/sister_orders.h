@@ -26,6 +26,8 @@ struct Order {
   uint16_t status = kOrderCompleted;
 };
 
+ArticleRecord MakeArticle(const char* vatIndex, double priceUnit);
+
 // The customers, the articles and the settings of the invoicing product, whose orders' prices
 // include the VAT or not. The client's transfer settings book to the test chart's sales accounts
 // and the till.
