@@ -50,6 +50,19 @@ std::string LiveBookings(const fs::path& file) {
 
 class CrashReplay : public BooksTest {
  public:
+  // A run that starts on no bookings, whose next start asks nothing, and which the user then takes
+  // again as before.
+  CrashRun OnNoBookings(CrashRun run) {
+    run.put = [this, put = run.put] {
+      put();
+      PutBookings({});
+      WriteConfig();
+    };
+    run.settle = [] { Answering(FinishInterruptedRuns, {}); };
+    run.again = run.run;
+    return run;
+  }
+
   CrashRun Diskette() {
     const fs::path drive = home / "KOB-Laufwerk-A";
     fs::create_directories(drive);
@@ -105,24 +118,21 @@ class CrashReplay : public BooksTest {
                  {"Buchen [", InTurn({Alt('f'), Press(Key::kEscape)})},
                  {"Auftr", Click("OK")}});
     };
-    return {.folders = {clientDir, sister},
-            .put =
-                [this] {
-                  PutSisterProduct(sister, kPricesPlusVat);
-                  // More than a step of the run, one of them split over two rates.
-                  std::vector<Order> orders(40, {{{kFull, 1}}, 1});
-                  orders[33] = {{{kFull, 1}, {kReduced, 1}}, 2};
-                  PutSisterOrders(sister, orders);
-                  PutBookings({});
-                  WriteConfig();
-                },
-            .run = transfer,
-            .settle = [] { Answering(FinishInterruptedRuns, {}); },
-            .again = transfer,
-            .books =
-                [this] {
-                  return TransferMarks(sister) + '\n' + LiveBookings(clientDir / kBookingFileName);
-                }};
+    return OnNoBookings({.folders = {clientDir, sister},
+                         .put =
+                             [this] {
+                               PutSisterProduct(sister, kPricesPlusVat);
+                               // More than a step of the run, one of them split over two rates.
+                               std::vector<Order> orders(40, {{{kFull, 1}}, 1});
+                               orders[33] = {{{kFull, 1}, {kReduced, 1}}, 2};
+                               PutSisterOrders(sister, orders);
+                             },
+                         .run = transfer,
+                         .books =
+                             [this] {
+                               return TransferMarks(sister) + '\n' +
+                                      LiveBookings(clientDir / kBookingFileName);
+                             }});
   }
 
   CrashRun AssetBooking() {
@@ -133,23 +143,16 @@ class CrashReplay : public BooksTest {
                  {"Datensatz]",
                   InTurn({Press(Key::kF2), Click(kBookAssetButton), Press(Key::kEscape)})}});
     };
-    return {.folders = {clientDir},
-            .put =
-                [this] {
-                  PutHostRecords(clientDir / kAssetFileName, std::vector{TestAsset(5)});
-                  PutBookings({});
-                  WriteConfig();
-                },
-            .run = book,
-            .settle = [] { Answering(FinishInterruptedRuns, {}); },
-            .again = book,
-            .books =
-                [this] {
-                  const AssetRecord asset =
-                      HostRecords<AssetRecord>(clientDir / kAssetFileName).at(0);
-                  return std::to_string(asset.status) + ' ' + std::to_string(asset.bookedYears) +
-                         '\n' + LiveBookings(clientDir / kBookingFileName);
-                }};
+    return OnNoBookings(
+        {.folders = {clientDir},
+         .put = [this] { PutHostRecords(clientDir / kAssetFileName, std::vector{TestAsset(5)}); },
+         .run = book,
+         .books =
+             [this] {
+               const AssetRecord asset = HostRecords<AssetRecord>(clientDir / kAssetFileName).at(0);
+               return std::to_string(asset.status) + ' ' + std::to_string(asset.bookedYears) +
+                      '\n' + LiveBookings(clientDir / kBookingFileName);
+             }});
   }
 
   CrashRun Import() {

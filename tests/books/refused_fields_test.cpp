@@ -43,6 +43,12 @@ class RefusedFields : public BooksTest {
     RevertConfig();
   }
 
+  // The first record of one of the client's files, as it is stored.
+  template <class Record>
+  Record FirstStored(const std::filesystem::path& file) const {
+    return HostRecords<Record>(clientDir / file).at(0);
+  }
+
   std::vector<RefusedField> Fields() const {
     // The bookings without their numbers, which the counter hands out afresh at every run.
     const auto unnumbered = [](const std::string& booking) {
@@ -50,7 +56,7 @@ class RefusedFields : public BooksTest {
     };
     const auto booking = [=, this] { return unnumbered(StoredBookings().front()); };
     const auto newBooking = [=, this] { return unnumbered(StoredBookings().back()); };
-    const auto asset = [this] { return HostRecords<AssetRecord>(clientDir / kAssetFileName)[0]; };
+    const auto asset = [this] { return FirstStored<AssetRecord>(kAssetFileName); };
     return {
         {"booking date",
          MenuIndex::kBookings,
@@ -117,8 +123,7 @@ class RefusedFields : public BooksTest {
          {Type("\n20050550"), Alt('b'), Answer("fast leer", "Ja")},
          false,
          [this] {
-           return HostRecords<DtaBookingRecord>(clientDir / kDtaBookingFileName)[0]
-               .party.kontonummer.str();
+           return FirstStored<DtaBookingRecord>(kDtaBookingFileName).party.kontonummer.str();
          },
          "1234567801"},
         {"connection bank code",
@@ -131,8 +136,7 @@ class RefusedFields : public BooksTest {
          {Alt('b')},
          false,
          [this] {
-           return HostRecords<DtaAccountRecord>(clientDir / kDtaAccountFileName)[0]
-               .holder.bankleitzahl.str();
+           return FirstStored<DtaAccountRecord>(kDtaAccountFileName).holder.bankleitzahl.str();
          },
          "12345678"},
         {"VAT rate",

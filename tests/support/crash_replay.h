@@ -26,7 +26,7 @@ struct CrashRun {
   std::function<void()> run;  // as the user takes it, start to end
   // After the cut: the next start, then the user's natural next step, which is to take the run
   // again; each answers whatever the program asks.
-  std::function<void()> settle, again;
+  std::function<void()> settle{}, again{};
   std::function<std::string()> books;  // what must come out the same
 };
 
